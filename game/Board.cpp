@@ -1,0 +1,13 @@
+#include "Board.h"
+
+namespace cromadix {
+
+BoardControl *findByTag(BoardControl &panel, int tag)
+{
+    for (int i = 0; i < panel.childCount(); ++i)
+        if (panel.child(i).tag() == tag)
+            return &panel.child(i);
+    return nullptr;
+}
+
+} // namespace cromadix

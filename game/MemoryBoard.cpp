@@ -1,0 +1,72 @@
+#include "MemoryBoard.h"
+
+#include <stdexcept>
+
+namespace cromadix {
+
+namespace {
+
+// Row tags by their place in the board and in the key column, as the window lists them.
+constexpr int kRowPlaces[kRows] = {1, 12, 11, 10, 9, 8, 7, 6, 5, 4, 2, 3};
+constexpr int kKeyRowPlaces[kRows] = {1, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+
+MemoryControl &byTag(MemoryControl &panel, int tag)
+{
+    if (BoardControl *found = findByTag(panel, tag))
+        return static_cast<MemoryControl &>(*found);
+    throw std::out_of_range("no control with that tag");
+}
+
+} // namespace
+
+
+MemoryControl &MemoryControl::add(std::unique_ptr<MemoryControl> child)
+{
+    children_.push_back(std::move(child));
+    return *children_.back();
+}
+
+MemoryBoard::MemoryBoard(bool holesReversed)
+{
+    for (int tag : kRowPlaces) {
+        auto &row = panel1_.add(std::make_unique<MemoryControl>(tag, clBtnFace, false));
+        for (int p = 1; p <= kCodeLength; ++p) {
+            const int position = holesReversed ? kCodeLength + 1 - p : p;
+            row.add(std::make_unique<MemoryControl>(10 + position, clSilver));
+        }
+    }
+    for (int tag : kKeyRowPlaces) {
+        auto &keys = panel16_.add(std::make_unique<MemoryControl>(tag, clBtnFace, false));
+        for (int k = 1; k <= kCodeLength; ++k)
+            keys.add(std::make_unique<MemoryControl>(k, clBtnFace));
+    }
+    for (int i = 1; i <= kPaletteSize; ++i)
+        panel14_.add(std::make_unique<MemoryControl>(i, kPalette[std::size_t(i - 1)]));
+    for (int i = 0; i < kCodeLength; ++i)
+        panel15_.add(std::make_unique<MemoryControl>(0, clSilver));
+    panel15_.setEnabled(false);
+    label2_.setVisible(false);
+    button3_.setVisible(false);
+}
+
+void MemoryBoard::ShowMessage(const QString &text)
+{
+    messages.push_back(text);
+    if (onMessage)
+        onMessage(text);
+}
+
+MemoryControl &MemoryBoard::row(int n) { return byTag(panel1_, n); }
+MemoryControl &MemoryBoard::keyRow(int n) { return byTag(panel16_, n); }
+MemoryControl &MemoryBoard::hole(int n, int position) { return byTag(row(n), 10 + position); }
+MemoryControl &MemoryBoard::palettePeg(int i) { return byTag(panel14_, i); }
+
+int ScriptedIndexSource::next(int n)
+{
+    const int pick = at_ < picks_.size() ? picks_[at_++] : 0;
+    if (pick < 0 || pick >= n)
+        throw std::out_of_range("scripted index outside the list");
+    return pick;
+}
+
+} // namespace cromadix

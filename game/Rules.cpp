@@ -1,0 +1,54 @@
+#include "Rules.h"
+
+#include <vector>
+
+namespace cromadix {
+
+namespace {
+// The draw works on a list of these, one per palette colour.
+struct tcol {
+    TColor color;
+};
+} // namespace
+
+Code drawCode(const Palette &colores, IndexSource &random)
+{
+    std::vector<tcol> left;
+    left.reserve(colores.size());
+    for (TColor c : colores)
+        left.push_back({c});
+
+    Code code{};
+    for (int k = 0; k < kCodeLength; ++k) {
+        const int r = random.next(int(left.size()));
+        code[k] = left[r].color;
+        left.erase(left.begin() + r);
+    }
+    return code;
+}
+
+Score scoreGuess(const Code &code, const Code &guess)
+{
+    Score s;
+    for (int i = 0; i < kCodeLength; ++i) {
+        if (guess[i] == code[i]) {
+            ++s.exact;
+            continue;
+        }
+        for (int j = 0; j < kCodeLength; ++j)
+            if (j != i && guess[j] == code[i])
+                ++s.partial;
+    }
+    return s;
+}
+
+std::optional<TColor> keyColour(const Score &score, int k)
+{
+    if (k <= score.exact)
+        return clGreen;
+    if (k <= score.exact + score.partial)
+        return clBlack;
+    return std::nullopt;
+}
+
+} // namespace cromadix

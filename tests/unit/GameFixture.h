@@ -1,0 +1,103 @@
+#pragma once
+
+#include "GameController.h"
+#include "MemoryBoard.h"
+#include "PegText.h"
+
+#include <QTest>
+
+// A whole game on the in-memory board: a driven clock, scripted draws, a Spanish locale.
+namespace cromadix::test {
+
+inline LocaleFormats spanishFormats()
+{
+    LocaleFormats f;
+    f.shortDate = QStringLiteral("dd/MM/yyyy");
+    return f;
+}
+
+// Palette picks that draw the code written as palette numbers ("1234").
+inline std::vector<int> picksFor(const char *digits)
+{
+    std::vector<int> left{1, 2, 3, 4, 5, 6, 7, 8};
+    std::vector<int> picks;
+    for (int i = 0; i < kCodeLength; ++i) {
+        const auto at = std::find(left.begin(), left.end(), digits[i] - '0');
+        picks.push_back(int(at - left.begin()));
+        left.erase(at);
+    }
+    return picks;
+}
+
+struct Game {
+    explicit Game(std::vector<const char *> codes = {"1234"}, bool holesReversed = false)
+        : board(holesReversed), random(allPicks(codes)), game(board, clock, random, spanishFormats())
+    {
+        game.FormCreate();
+        game.FormShow();
+    }
+
+    static std::vector<int> allPicks(const std::vector<const char *> &codes)
+    {
+        std::vector<int> all;
+        for (const char *c : codes) {
+            const auto p = picksFor(c);
+            all.insert(all.end(), p.begin(), p.end());
+        }
+        return all;
+    }
+
+    // Moves the colours into the row in play as a player would, from the palette.
+    void fillRow(const char *digits)
+    {
+        const int n = game.tirada;
+        for (int p = 1; p <= kCodeLength; ++p) {
+            MemoryControl &peg = board.palettePeg(digits[p - 1] - '0');
+            MemoryControl &hole = board.hole(n, p);
+            QVERIFY(game.Shape5DragOve(hole, peg));
+            game.Shape5DragDrop(hole, peg);
+        }
+    }
+
+    void play(const char *digits, long long msBefore = 1000)
+    {
+        clock.advanceMs(msBefore);
+        fillRow(digits);
+        QVERIFY(board.Button1().enabled());
+        game.Button1Click();
+    }
+
+    QString keys(int n)
+    {
+        QString s;
+        for (int k = 1; k <= kCodeLength; ++k)
+            s += keyLetter(findByTag(board.keyRow(n), k)->color());
+        return s;
+    }
+
+    QString secretRow()
+    {
+        QString s;
+        for (int i = 0; i < kCodeLength; ++i) {
+            const TColor c = board.Panel15().child(i).color();
+            const auto at = std::find(kPalette.begin(), kPalette.end(), c);
+            s += c == clSilver ? QLatin1Char('S') : QChar(u'1' + int(at - kPalette.begin()));
+        }
+        return s;
+    }
+
+    bool paletteComplete()
+    {
+        for (int i = 1; i <= kPaletteSize; ++i)
+            if (board.palettePeg(i).color() != kPalette[std::size_t(i - 1)])
+                return false;
+        return true;
+    }
+
+    MemoryBoard board;
+    ManualClock clock;
+    ScriptedIndexSource random;
+    GameController game;
+};
+
+} // namespace cromadix::test

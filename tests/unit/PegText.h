@@ -1,0 +1,30 @@
+#pragma once
+
+#include "PegColor.h"
+
+#include <QString>
+
+// Fixtures write a code or a guess as palette numbers ("1234"), keys as G/N/- (green, black,
+// blank).
+namespace cromadix::test {
+
+inline Code code(const char *digits)
+{
+    Code c{};
+    for (int i = 0; i < kCodeLength; ++i)
+        c[std::size_t(i)] = kPalette[std::size_t(digits[i] - '1')];
+    return c;
+}
+
+inline QChar keyLetter(TColor c)
+{
+    if (c == clGreen)
+        return QLatin1Char('G');
+    if (c == clBlack)
+        return QLatin1Char('N');
+    if (c == clBtnFace)
+        return QLatin1Char('-');
+    return QLatin1Char('?');
+}
+
+} // namespace cromadix::test

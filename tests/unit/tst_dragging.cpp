@@ -1,0 +1,161 @@
+#include "GameFixture.h"
+
+#include <QTest>
+
+#include <random>
+
+using namespace cromadix;
+using cromadix::test::Game;
+
+namespace {
+
+// A peg named "p3" (palette slot 3) or "h2" (hole 2 of the row in play).
+MemoryControl &peg(Game &g, const QString &name)
+{
+    const int i = name.mid(1).toInt();
+    return name[0] == QLatin1Char('p') ? g.board.palettePeg(i) : g.board.hole(g.game.tirada, i);
+}
+
+// Pegs as palette numbers, S for an empty one.
+QString colours(Game &g, const QString &names)
+{
+    QString out;
+    for (const QString &n : names.split(QLatin1Char(' '))) {
+        const TColor c = peg(g, n).color();
+        const auto at = std::find(kPalette.begin(), kPalette.end(), c);
+        out += c == clSilver ? QLatin1Char('S') : QChar(u'1' + int(at - kPalette.begin()));
+    }
+    return out;
+}
+
+const QString kAll = QStringLiteral("p1 p2 p3 p4 p5 p6 p7 p8 h1 h2 h3 h4");
+
+bool dragOver(Game &g, MemoryControl &target, MemoryControl &source)
+{
+    return target.tag() < 10 ? g.game.Shape49DragOver(target, source)
+                             : g.game.Shape5DragOve(target, source);
+}
+
+void drop(Game &g, MemoryControl &target, MemoryControl &source)
+{
+    if (target.tag() < 10)
+        g.game.Shape49DragDrop(target, source);
+    else
+        g.game.Shape5DragDrop(target, source);
+}
+
+} // namespace
+
+class DraggingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void acceptanceAndExchange_data();
+    void acceptanceAndExchange();
+    void randomDropsKeepEveryColourOnceAndTheButtonTrue();
+    void dragCursorIsThePaletteIndexOfTheColour();
+    void restoringPutsEveryColourBackInItsSlot();
+};
+
+void DraggingTest::acceptanceAndExchange_data()
+{
+    QTest::addColumn<QStringList>("setup"); // drops made first, as "source>target"
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("after"); // the twelve pegs after the drop, as kAll
+
+    const QStringList oneMoved{QStringLiteral("p3>h1")}; // palette 3 empty, hole 1 blue
+    const QStringList twoMoved{QStringLiteral("p3>h1"), QStringLiteral("p5>h2")};
+
+    QTest::newRow("palette onto itself") << QStringList() << "p2" << "p2" << true << "12345678SSSS";
+    QTest::newRow("empty palette slot onto itself") << oneMoved << "p3" << "p3" << true << "12S456783SSS";
+    QTest::newRow("palette onto other palette") << QStringList() << "p2" << "p4" << false << "";
+    QTest::newRow("palette onto empty palette slot") << oneMoved << "p2" << "p3" << false << "";
+    QTest::newRow("palette onto empty hole") << QStringList() << "p2" << "h3" << true << "1S345678SS2S";
+    QTest::newRow("palette onto coloured hole") << oneMoved << "p2" << "h1" << false << "";
+    QTest::newRow("empty slot onto empty hole") << oneMoved << "p3" << "h2" << false << "";
+    QTest::newRow("hole onto empty palette slot") << oneMoved << "h1" << "p3" << true << "12345678SSSS";
+    QTest::newRow("hole into another empty slot") << twoMoved << "h1" << "p5" << true << "12S43678S5SS";
+    QTest::newRow("hole onto coloured palette peg") << oneMoved << "h1" << "p4" << false << "";
+    QTest::newRow("empty hole onto empty slot") << oneMoved << "h2" << "p3" << false << "";
+    QTest::newRow("hole onto empty hole") << oneMoved << "h1" << "h4" << true << "12S45678SSS3";
+    QTest::newRow("holes trade colours") << twoMoved << "h1" << "h2" << true << "12S4S67853SS";
+    QTest::newRow("hole onto itself") << oneMoved << "h1" << "h1" << true << "12S456783SSS";
+    QTest::newRow("empty hole onto coloured hole") << oneMoved << "h2" << "h1" << false << "";
+    QTest::newRow("empty hole onto empty hole") << oneMoved << "h2" << "h3" << false << "";
+    QTest::newRow("empty hole onto itself") << oneMoved << "h2" << "h2" << false << "";
+}
+
+void DraggingTest::acceptanceAndExchange()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(bool, accepted);
+    QFETCH(QString, after);
+
+    Game g;
+    for (const QString &step : setup) {
+        const QStringList st = step.split(QLatin1Char('>'));
+        MemoryControl &s = peg(g, st[0]), &t = peg(g, st[1]);
+        QVERIFY(dragOver(g, t, s));
+        drop(g, t, s);
+    }
+    const QString before = colours(g, kAll);
+    MemoryControl &s = peg(g, source), &t = peg(g, target);
+    QCOMPARE(dragOver(g, t, s), accepted);
+    if (!accepted)
+        return;
+    drop(g, t, s);
+    QCOMPARE(colours(g, kAll), after.isEmpty() ? before : after);
+}
+
+void DraggingTest::randomDropsKeepEveryColourOnceAndTheButtonTrue()
+{
+    Game g;
+    std::mt19937 rng(7);
+    const QStringList names = kAll.split(QLatin1Char(' '));
+    int accepted = 0;
+    for (int step = 0; step < 20'000; ++step) {
+        MemoryControl &s = peg(g, names[int(rng() % 12)]);
+        MemoryControl &t = peg(g, names[int(rng() % 12)]);
+        if (!dragOver(g, t, s))
+            continue;
+        ++accepted;
+        drop(g, t, s);
+
+        const QString now = colours(g, kAll);
+        for (QChar c = u'1'; c <= u'8'; c = QChar(c.unicode() + 1))
+            QCOMPARE(now.count(c), 1);
+        QCOMPARE(now.count(QLatin1Char('S')), 4);
+        QCOMPARE(g.board.Button1().enabled(), !now.right(4).contains(QLatin1Char('S')));
+    }
+    QVERIFY(accepted > 2000);
+}
+
+void DraggingTest::dragCursorIsThePaletteIndexOfTheColour()
+{
+    Game g;
+    for (int i = 1; i <= kPaletteSize; ++i)
+        QCOMPARE(g.game.dragCursorFor(kPalette[std::size_t(i - 1)]), i);
+    QCOMPARE(g.game.dragCursorFor(clSilver), 0);
+    QCOMPARE(g.game.dragCursorFor(clGreen), 0);
+}
+
+void DraggingTest::restoringPutsEveryColourBackInItsSlot()
+{
+    Game g;
+    // Blue and red go back into each other's slots.
+    for (const char *step : {"p3>h1", "p1>h2", "h1>p1", "h2>p3"}) {
+        const QStringList st = QString::fromLatin1(step).split(QLatin1Char('>'));
+        MemoryControl &s = peg(g, st[0]), &t = peg(g, st[1]);
+        QVERIFY(dragOver(g, t, s));
+        drop(g, t, s);
+    }
+    QCOMPARE(colours(g, kAll), QStringLiteral("32145678SSSS"));
+    g.game.RestaurarColores();
+    QCOMPARE(colours(g, kAll), QStringLiteral("12345678SSSS"));
+}
+
+QTEST_APPLESS_MAIN(DraggingTest)
+#include "tst_dragging.moc"
