@@ -1,0 +1,413 @@
+// The pictures as the program loads them, from the compiled-in resources: sizes, where they
+// must be see-through and where they must not, and the colours the game relies on.
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+constexpr QRgb kWhite = 0xffffffffu;
+
+QImage loaded(const QString &path)
+{
+    QImage image(path);
+    if (image.isNull())
+        qWarning("cannot load %s", qPrintable(path));
+    return image;
+}
+
+QImage argb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool opaque(const QImage &image, int x, int y)
+{
+    return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) == 255;
+}
+
+// First pixel whose alpha is neither 0 nor 255, or (-1, -1).
+QPoint partialAlpha(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const int a = qAlpha(image.pixel(x, y)); a != 0 && a != 255)
+                return {x, y};
+    return {-1, -1};
+}
+
+// The pixels 4-connected to the seeds through pixels that satisfy `through`.
+template <typename Through>
+std::vector<bool> reach(const QImage &image, const QList<QPoint> &seeds, Through through)
+{
+    const int w = image.width();
+    std::vector<bool> seen(std::size_t(w * image.height()), false);
+    QList<QPoint> todo;
+    for (const QPoint &s : seeds) {
+        if (through(s.x(), s.y()) && !seen[std::size_t(s.y() * w + s.x())]) {
+            seen[std::size_t(s.y() * w + s.x())] = true;
+            todo.append(s);
+        }
+    }
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint n = p + d;
+            if (!image.rect().contains(n) || seen[std::size_t(n.y() * w + n.x())] ||
+                !through(n.x(), n.y()))
+                continue;
+            seen[std::size_t(n.y() * w + n.x())] = true;
+            todo.append(n);
+        }
+    }
+    return seen;
+}
+
+QList<QPoint> border(const QImage &image)
+{
+    QList<QPoint> points;
+    for (int x = 0; x < image.width(); ++x)
+        points << QPoint(x, 0) << QPoint(x, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y)
+        points << QPoint(0, y) << QPoint(image.width() - 1, y);
+    return points;
+}
+
+bool reddish(QRgb c)
+{
+    return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100;
+}
+
+// Walks the GIF block structure, as far as the checks need it.
+struct GifLayout {
+    bool wellFormed = false;
+    int imageDescriptors = 0;
+    int transparentControls = 0;
+};
+
+qsizetype skipSubBlocks(const QByteArray &gif, qsizetype at)
+{
+    while (at < gif.size() && quint8(gif[at]) != 0)
+        at += 1 + quint8(gif[at]);
+    return at + 1;
+}
+
+GifLayout layoutOf(const QByteArray &gif)
+{
+    GifLayout layout;
+    const quint8 screenFlags = quint8(gif[10]);
+    qsizetype at = 13 + ((screenFlags & 0x80) ? 3 * (2 << (screenFlags & 7)) : 0);
+    while (at < gif.size()) {
+        switch (quint8(gif[at])) {
+        case 0x21: // extension
+            if (quint8(gif[at + 1]) == 0xf9 && (quint8(gif[at + 3]) & 0x01))
+                ++layout.transparentControls;
+            at = skipSubBlocks(gif, at + 2);
+            break;
+        case 0x2c: { // image descriptor, optional local table, LZW data
+            ++layout.imageDescriptors;
+            const quint8 flags = quint8(gif[at + 9]);
+            at += 10 + ((flags & 0x80) ? 3 * (2 << (flags & 7)) : 0);
+            at = skipSubBlocks(gif, at + 1);
+            break;
+        }
+        case 0x3b:
+            layout.wellFormed = at == gif.size() - 1;
+            return layout;
+        default:
+            return layout;
+        }
+    }
+    return layout;
+}
+
+} // namespace
+
+class PicturesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void iconIsOpaqueWithEachPegInItsCorner_data();
+    void iconIsOpaqueWithEachPegInItsCorner();
+    void listImagesAreSixteenPixelsWithCrispAlpha_data();
+    void listImagesAreSixteenPixelsWithCrispAlpha();
+    void disabledMagnifierIsTheSameShapeInGreys();
+    void helpImageHasItsQuestionMarkCutOut();
+    void saveButtonIsOpaqueAndOnlyItsBackgroundIsWhite();
+    void cursorsArePointerAndDiscInTheirColours_data();
+    void cursorsArePointerAndDiscInTheirColours();
+    void donationGifIsOneStillFrameWithAFullGlobalTable();
+    void donationGifReadsBackWithATransparentBackground();
+};
+
+void PicturesTest::iconIsOpaqueWithEachPegInItsCorner_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("hue"); // -1: no hue, a grey
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<int>("maxValue");
+
+    // Sampled below and right of each peg's centre, away from the highlight.
+    QTest::newRow("yellow top left") << QPoint(15, 15) << 52 << 170 << 255;
+    QTest::newRow("green top right") << QPoint(39, 15) << 130 << 80 << 220;
+    QTest::newRow("dark blue bottom left") << QPoint(15, 39) << 230 << 40 << 170;
+    QTest::newRow("light grey bottom right") << QPoint(39, 39) << -1 << 150 << 235;
+}
+
+void PicturesTest::iconIsOpaqueWithEachPegInItsCorner()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, hue);
+    QFETCH(int, minValue);
+    QFETCH(int, maxValue);
+
+    const QImage icon = loaded(QStringLiteral(":/icon/cromadix.png"));
+    QCOMPARE(icon.size(), QSize(48, 48));
+    QVERIFY(!icon.hasAlphaChannel());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(47, 0), QPoint(0, 47), QPoint(47, 47)})
+        QCOMPARE(icon.pixel(corner), kWhite);
+
+    const QColor peg = icon.pixelColor(at);
+    QVERIFY2(peg.value() >= minValue && peg.value() <= maxValue, qPrintable(peg.name()));
+    if (hue < 0) {
+        QVERIFY2(peg.hsvSaturation() < 30, qPrintable(peg.name()));
+    } else {
+        QVERIFY2(peg.hsvSaturation() > 120, qPrintable(peg.name()));
+        QVERIFY2(std::abs(peg.hsvHue() - hue) <= 20, qPrintable(peg.name()));
+    }
+}
+
+void PicturesTest::listImagesAreSixteenPixelsWithCrispAlpha_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("square"); // drawn on an opaque square rather than cut to its shape
+
+    QTest::newRow("0 grey cross on a disc") << "image00.png" << false;
+    QTest::newRow("1 red cross") << "image01.png" << false;
+    QTest::newRow("2 red cross on a disc") << "image02.png" << false;
+    QTest::newRow("3 magnifier") << "image03.png" << false;
+    QTest::newRow("4 disabled magnifier") << "image04.png" << false;
+    QTest::newRow("5 question on a square") << "image05.png" << true;
+    QTest::newRow("6 restart arrows") << "image06.png" << false;
+    QTest::newRow("7 tick on a square") << "image07.png" << true;
+    QTest::newRow("8 floppy") << "image08.png" << false;
+    QTest::newRow("9 folder") << "image09.png" << false;
+    QTest::newRow("10 question cut out") << "image10.png" << false;
+    QTest::newRow("11 exit") << "image11.png" << false;
+}
+
+void PicturesTest::listImagesAreSixteenPixelsWithCrispAlpha()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, square);
+
+    const QImage raw = loaded(QStringLiteral(":/images/") + file);
+    QCOMPARE(raw.size(), QSize(16, 16));
+    QVERIFY(raw.hasAlphaChannel());
+    const QImage image = argb(raw);
+    QCOMPARE(partialAlpha(image), QPoint(-1, -1));
+
+    int opaquePixels = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            opaquePixels += opaque(image, x, y);
+    if (square) {
+        QCOMPARE(opaquePixels, 256);
+    } else {
+        QVERIFY(!opaque(image, 0, 0));
+        QVERIFY2(opaquePixels >= 40, qPrintable(QString::number(opaquePixels)));
+    }
+}
+
+void PicturesTest::disabledMagnifierIsTheSameShapeInGreys()
+{
+    const QImage enabled = argb(loaded(QStringLiteral(":/images/image03.png")));
+    const QImage disabled = argb(loaded(QStringLiteral(":/images/image04.png")));
+    QCOMPARE(disabled.size(), enabled.size());
+
+    bool blueLens = false;
+    for (int y = 0; y < enabled.height(); ++y) {
+        for (int x = 0; x < enabled.width(); ++x) {
+            QCOMPARE(opaque(disabled, x, y), opaque(enabled, x, y));
+            const QRgb c = disabled.pixel(x, y);
+            const int spread =
+                std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
+            QVERIFY2(spread <= 10, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            const QRgb e = enabled.pixel(x, y);
+            blueLens = blueLens || (opaque(enabled, x, y) && qBlue(e) > qRed(e) + 60);
+        }
+    }
+    QVERIFY(blueLens);
+}
+
+void PicturesTest::helpImageHasItsQuestionMarkCutOut()
+{
+    const QImage image = argb(loaded(QStringLiteral(":/images/image10.png")));
+    QCOMPARE(image.size(), QSize(16, 16));
+    const auto outside =
+        reach(image, border(image), [&](int x, int y) { return !opaque(image, x, y); });
+
+    // The mark is clear, and closed in by the disc all round: a hole, not a notch in the edge.
+    int holes = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (!opaque(image, x, y) && !outside[std::size_t(y * 16 + x)]) {
+                ++holes;
+                QVERIFY(x >= 4 && x <= 11 && y >= 2 && y <= 13);
+            }
+        }
+    }
+    QVERIFY2(holes >= 12, qPrintable(QString::number(holes)));
+    QVERIFY(opaque(image, 2, 8) && opaque(image, 13, 8));
+    QVERIFY(qBlue(image.pixel(2, 8)) > qRed(image.pixel(2, 8)) + 60);
+}
+
+void PicturesTest::saveButtonIsOpaqueAndOnlyItsBackgroundIsWhite()
+{
+    const QImage image = loaded(QStringLiteral(":/images/button3.png"));
+    QCOMPARE(image.size(), QSize(50, 40));
+    QVERIFY(!image.hasAlphaChannel());
+    // The program keys out the colour of this pixel.
+    QCOMPARE(image.pixel(0, image.height() - 1), kWhite);
+
+    // Any white inside a drawing would become a hole in the button.
+    const auto background =
+        reach(image, border(image), [&](int x, int y) { return image.pixel(x, y) == kWhite; });
+    int floppyRed = 0, cameraRed = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (c == kWhite)
+                QVERIFY2(
+                    background[std::size_t(y * image.width() + x)],
+                    qPrintable(QStringLiteral("white inside a drawing at %1,%2").arg(x).arg(y)));
+            if (reddish(c))
+                ++(x < 16 && y < 16 ? floppyRed : cameraRed);
+        }
+    }
+    QVERIFY2(floppyRed >= 40, qPrintable(QString::number(floppyRed)));
+    QVERIFY2(cameraRed >= 200, qPrintable(QString::number(cameraRed)));
+}
+
+void PicturesTest::cursorsArePointerAndDiscInTheirColours_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("outline");
+
+    QTest::newRow("c1 red") << "c1.png" << QColor(255, 0, 0) << QColor(Qt::black);
+    QTest::newRow("c2 lime") << "c2.png" << QColor(0, 255, 0) << QColor(Qt::black);
+    QTest::newRow("c3 blue") << "c3.png" << QColor(0, 0, 255) << QColor(Qt::white);
+    QTest::newRow("c4 fuchsia") << "c4.png" << QColor(255, 0, 255) << QColor(Qt::black);
+    QTest::newRow("c5 yellow") << "c5.png" << QColor(255, 255, 0) << QColor(Qt::black);
+    QTest::newRow("c6 orange") << "c6.png" << QColor(255, 128, 0) << QColor(Qt::black);
+    QTest::newRow("c7 brown") << "c7.png" << QColor(128, 64, 64) << QColor(Qt::white);
+    QTest::newRow("c8 black") << "c8.png" << QColor(0, 0, 0) << QColor(Qt::white);
+}
+
+void PicturesTest::cursorsArePointerAndDiscInTheirColours()
+{
+    QFETCH(QString, file);
+    QFETCH(QColor, fill);
+    QFETCH(QColor, outline);
+
+    const QImage raw = loaded(QStringLiteral(":/cursors/") + file);
+    QCOMPARE(raw.size(), QSize(32, 32));
+    const QImage image = argb(raw);
+    QCOMPARE(partialAlpha(image), QPoint(-1, -1));
+    QCOMPARE(image.pixel(0, 0), outline.rgb()); // the hot spot
+    QCOMPARE(image.pixel(15, 15), fill.rgb());  // the disc's centre
+
+    // The pointer is whatever is opaque and joined to the hot spot.
+    const auto pointer =
+        reach(image, {QPoint(0, 0)}, [&](int x, int y) { return opaque(image, x, y); });
+    auto inPointer = [&](int x, int y) {
+        return image.rect().contains(x, y) && pointer[std::size_t(y * 32 + x)];
+    };
+    int interior = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (!inPointer(x, y))
+                continue;
+            QVERIFY2(x <= 10 && y <= 9,
+                     qPrintable(QStringLiteral("pointer at %1,%2").arg(x).arg(y)));
+            // Outlined on all three sides, filled inside.
+            const bool edge = !opaque(image, x - 1, y) || !opaque(image, x + 1, y) ||
+                              !opaque(image, x, y - 1) || !opaque(image, x, y + 1);
+            QCOMPARE(image.pixel(x, y), edge ? outline.rgb() : fill.rgb());
+            interior += !edge;
+        }
+    }
+    QVERIFY(interior >= 15);
+    QVERIFY(inPointer(10, 0) && inPointer(0, 9));
+
+    // The rest is one disc without an outline, set apart from the pointer by a clear gap of two
+    // or three pixels.
+    QRect disc;
+    int nearest = 32;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (!opaque(image, x, y) || inPointer(x, y))
+                continue;
+            QCOMPARE(image.pixel(x, y), fill.rgb());
+            disc |= QRect(x, y, 1, 1);
+            for (int py = 0; py <= 9; ++py)
+                for (int px = 0; px <= 10; ++px)
+                    if (inPointer(px, py))
+                        nearest = std::min(nearest, std::max(std::abs(x - px), std::abs(y - py)));
+        }
+    }
+    QCOMPARE(disc, QRect(3, 3, 24, 25));
+    QVERIFY2(nearest - 1 >= 2 && nearest - 1 <= 3, qPrintable(QString::number(nearest - 1)));
+}
+
+void PicturesTest::donationGifIsOneStillFrameWithAFullGlobalTable()
+{
+    QFile file(QStringLiteral(":/donation/donar.gif"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray gif = file.readAll();
+    QVERIFY(gif.size() > 13 + 3 * 256);
+
+    QCOMPARE(gif.left(6), QByteArray("GIF89a"));
+    QCOMPARE(quint8(gif[6]) | quint8(gif[7]) << 8, 152);
+    QCOMPARE(quint8(gif[8]) | quint8(gif[9]) << 8, 80);
+    const quint8 flags = quint8(gif[10]);
+    QVERIFY(flags & 0x80);     // global colour table
+    QCOMPARE(flags & 0x07, 7); // of 2^(7 + 1) = 256 entries
+
+    const GifLayout layout = layoutOf(gif);
+    QVERIFY(layout.wellFormed);
+    QCOMPARE(layout.imageDescriptors, 1);
+    QCOMPARE(layout.transparentControls, 1);
+}
+
+void PicturesTest::donationGifReadsBackWithATransparentBackground()
+{
+    QImageReader reader(QStringLiteral(":/donation/donar.gif"));
+    QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
+    QCOMPARE(reader.size(), QSize(152, 80));
+    QCOMPARE(reader.imageCount(), 1);
+    const QImage image = argb(reader.read());
+    QCOMPARE(image.size(), QSize(152, 80));
+    QCOMPARE(partialAlpha(image), QPoint(-1, -1));
+
+    for (const QPoint corner : {QPoint(0, 0), QPoint(151, 0), QPoint(0, 79), QPoint(151, 79)})
+        QVERIFY(!opaque(image, corner.x(), corner.y()));
+    int clear = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            clear += !opaque(image, x, y);
+    // Drawn, but not edge to edge.
+    const int drawn = image.width() * image.height() - clear;
+    QVERIFY2(clear >= 1000 && drawn >= 3000, qPrintable(QStringLiteral("%1 clear").arg(clear)));
+}
+
+QTEST_GUILESS_MAIN(PicturesTest)
+#include "tst_pictures.moc"
