@@ -1,6 +1,7 @@
 #include "Board.h"
 
-namespace cromadix {
+namespace cromadix
+{
 
 BoardControl *findByTag(BoardControl &panel, int tag)
 {

@@ -5,27 +5,30 @@
 
 #include <QString>
 
-namespace cromadix {
+namespace cromadix
+{
 
 // A control of the board as the game sees it: a panel, a peg, a label, a button or the name box.
-class BoardControl {
+class BoardControl
+{
 public:
     virtual ~BoardControl() = default;
     virtual int tag() const = 0;
-    virtual int childCount() const = 0;          // 0 for anything but a panel
-    virtual BoardControl &child(int index) = 0;  // index in 0..childCount()-1, in listed order
-    virtual TColor color() const = 0;            // a peg's brush, a label's font colour
+    virtual int childCount() const = 0;         // 0 for anything but a panel
+    virtual BoardControl &child(int index) = 0; // index in 0..childCount()-1, in listed order
+    virtual TColor color() const = 0;           // a peg's brush, a label's font colour
     virtual void setColor(TColor color) = 0;
-    virtual QString caption() const = 0;         // a label's caption, the name box's text
+    virtual QString caption() const = 0; // a label's caption, the name box's text
     virtual void setCaption(const QString &text) = 0;
-    virtual bool visible() const = 0;            // the control's own flag, whatever its parent's
+    virtual bool visible() const = 0; // the control's own flag, whatever its parent's
     virtual void setVisible(bool visible) = 0;
-    virtual bool enabled() const = 0;            // the control's own flag, whatever its parent's
+    virtual bool enabled() const = 0; // the control's own flag, whatever its parent's
     virtual void setEnabled(bool enabled) = 0;
 };
 
 // The window's controls that the game reads and changes, by their names.
-class Board {
+class Board
+{
 public:
     virtual ~Board() = default;
     virtual BoardControl &Panel1() = 0;  // the twelve rows, tags 1..12, holes tagged 11..14
@@ -46,7 +49,8 @@ public:
 BoardControl *findByTag(BoardControl &panel, int tag);
 
 // The one-second game clock and the current local time.
-class GameClock {
+class GameClock
+{
 public:
     virtual ~GameClock() = default;
     virtual void start() = 0;

@@ -7,13 +7,18 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace cromadix {
+namespace cromadix
+{
 
-namespace {
+namespace
+{
 
 const QDate kEpoch(1899, 12, 30);
 
-long long roundedMs(TDateTime v) { return std::llround(v * double(kMsPerDay)); }
+long long roundedMs(TDateTime v)
+{
+    return std::llround(v * double(kMsPerDay));
+}
 
 QDate dateOf(TDateTime v)
 {
@@ -24,7 +29,10 @@ QDate dateOf(TDateTime v)
     return kEpoch.addDays(days);
 }
 
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 // Length of the run of character c starting at i.
 int runLength(const QString &s, qsizetype i)
@@ -49,7 +57,10 @@ TDateTime toTDateTime(const QDateTime &local)
            double(local.time().msecsSinceStartOfDay()) / double(kMsPerDay);
 }
 
-long long timeOfDayMs(TDateTime v) { return std::llabs(roundedMs(v)) % kMsPerDay; }
+long long timeOfDayMs(TDateTime v)
+{
+    return std::llabs(roundedMs(v)) % kMsPerDay;
+}
 
 LocaleFormats LocaleFormats::fromLocale(const QLocale &locale)
 {

@@ -5,15 +5,16 @@
 class QDateTime;
 class QLocale;
 
-namespace cromadix {
+namespace cromadix
+{
 
 // Days since 1899-12-30; the fraction is the time of day.
 using TDateTime = double;
 
 inline constexpr long long kMsPerDay = 86'400'000;
 
-TDateTime EncodeDateTime(int year, int month, int day, int hour = 0, int minute = 0,
-                         int second = 0, int ms = 0);
+TDateTime EncodeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                         int ms = 0);
 TDateTime toTDateTime(const QDateTime &local);
 
 // The user's long time and short date formats, as values so that tests can fix them.

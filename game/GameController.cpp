@@ -1,12 +1,23 @@
 #include "GameController.h"
 
-namespace cromadix {
+namespace cromadix
+{
 
-namespace {
+namespace
+{
 
-bool isPaletteTag(int tag) { return tag >= 1 && tag <= kPaletteSize; }
-bool isHoleTag(int tag) { return tag >= 11 && tag <= 10 + kCodeLength; }
-bool isEmpty(const BoardControl &peg) { return peg.color() == clSilver; }
+bool isPaletteTag(int tag)
+{
+    return tag >= 1 && tag <= kPaletteSize;
+}
+bool isHoleTag(int tag)
+{
+    return tag >= 11 && tag <= 10 + kCodeLength;
+}
+bool isEmpty(const BoardControl &peg)
+{
+    return peg.color() == clSilver;
+}
 
 void paintAll(BoardControl &panel, TColor color)
 {
@@ -130,9 +141,18 @@ void GameController::ActivarFila(int n)
     }
 }
 
-void GameController::HabilitarPanel(BoardControl &panel) { panel.setEnabled(true); }
-void GameController::VaciarFila(BoardControl &panel) { paintAll(panel, clSilver); }
-void GameController::VaciarPistas(BoardControl &panel) { paintAll(panel, clBtnFace); }
+void GameController::HabilitarPanel(BoardControl &panel)
+{
+    panel.setEnabled(true);
+}
+void GameController::VaciarFila(BoardControl &panel)
+{
+    paintAll(panel, clSilver);
+}
+void GameController::VaciarPistas(BoardControl &panel)
+{
+    paintAll(panel, clBtnFace);
+}
 
 void GameController::RestaurarColores()
 {
@@ -184,11 +204,12 @@ void GameController::announceWin()
     fin = true;
     MostrarCombinacion();
 
-    const QString message = DateTimeToStr(hora, formats_) +
-                            QStringLiteral("\r\n¡¡¡ ENHORABUENA !!!\r\n") + board_.Edit1().caption() +
-                            QStringLiteral("\r\n¡¡¡ LO CONSEGUISTE !!!\r\n\r\nHas necesitado ") +
-                            QString::number(tirada) + QStringLiteral(" intentos\r\nHas tardado: \r\n") +
-                            FormatDateTime(kDurationFormat, horaInicio - hora);
+    const QString message =
+        DateTimeToStr(hora, formats_) + QStringLiteral("\r\n¡¡¡ ENHORABUENA !!!\r\n") +
+        board_.Edit1().caption() +
+        QStringLiteral("\r\n¡¡¡ LO CONSEGUISTE !!!\r\n\r\nHas necesitado ") +
+        QString::number(tirada) + QStringLiteral(" intentos\r\nHas tardado: \r\n") +
+        FormatDateTime(kDurationFormat, horaInicio - hora);
     BoardControl &result = board_.Label2();
     result.setCaption(message);
     result.setVisible(true);

@@ -5,25 +5,27 @@
 #include "PegColor.h"
 #include "Rules.h"
 
-namespace cromadix {
+namespace cromadix
+{
 
 // The course of a game, run against the board operations only: rows in turn, scoring, the clock,
 // the win and loss announcements, restart; and the drag rules of the pegs.
-class GameController {
+class GameController
+{
 public:
     GameController(Board &board, GameClock &clock, IndexSource &random, LocaleFormats formats);
 
     // The game's fields, in their declared order.
-    int tirada = 0;                       // row in play 1..12; 0 while none is open
-    BoardControl *panelActual = nullptr;  // the row in play (not owned)
-    BoardControl *panelAyuda = nullptr;   // its key row (not owned)
-    Code combinacion{};                   // the secret code, positions 1..4 held zero-based
-    Palette colores{};                    // palette colours 1..8 held zero-based
-    bool inicioPartida = true;            // the next check scores nothing
-    bool fin = false;                     // the game has been won
-    TDateTime hora = 0;                   // date-time of the win
-    TDateTime horaInicio = 0;             // date-time the clock was started
-    bool primeravez = false;              // a game just ended: the next scoring leaves the clock
+    int tirada = 0;                      // row in play 1..12; 0 while none is open
+    BoardControl *panelActual = nullptr; // the row in play (not owned)
+    BoardControl *panelAyuda = nullptr;  // its key row (not owned)
+    Code combinacion{};                  // the secret code, positions 1..4 held zero-based
+    Palette colores{};                   // palette colours 1..8 held zero-based
+    bool inicioPartida = true;           // the next check scores nothing
+    bool fin = false;                    // the game has been won
+    TDateTime hora = 0;                  // date-time of the win
+    TDateTime horaInicio = 0;            // date-time the clock was started
+    bool primeravez = false;             // a game just ended: the next scoring leaves the clock
 
     void FormCreate();   // the game's part of creating the window
     void FormShow();     // draws a code and opens row 1

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
-namespace cromadix {
+namespace cromadix
+{
 
-namespace {
+namespace
+{
 
 // Row tags by their place in the board and in the key column, as the window lists them.
 constexpr int kRowPlaces[kRows] = {1, 12, 11, 10, 9, 8, 7, 6, 5, 4, 2, 3};
@@ -18,7 +20,6 @@ MemoryControl &byTag(MemoryControl &panel, int tag)
 }
 
 } // namespace
-
 
 MemoryControl &MemoryControl::add(std::unique_ptr<MemoryControl> child)
 {
@@ -56,10 +57,22 @@ void MemoryBoard::ShowMessage(const QString &text)
         onMessage(text);
 }
 
-MemoryControl &MemoryBoard::row(int n) { return byTag(panel1_, n); }
-MemoryControl &MemoryBoard::keyRow(int n) { return byTag(panel16_, n); }
-MemoryControl &MemoryBoard::hole(int n, int position) { return byTag(row(n), 10 + position); }
-MemoryControl &MemoryBoard::palettePeg(int i) { return byTag(panel14_, i); }
+MemoryControl &MemoryBoard::row(int n)
+{
+    return byTag(panel1_, n);
+}
+MemoryControl &MemoryBoard::keyRow(int n)
+{
+    return byTag(panel16_, n);
+}
+MemoryControl &MemoryBoard::hole(int n, int position)
+{
+    return byTag(row(n), 10 + position);
+}
+MemoryControl &MemoryBoard::palettePeg(int i)
+{
+    return byTag(panel14_, i);
+}
 
 int ScriptedIndexSource::next(int n)
 {

@@ -7,10 +7,12 @@
 #include <memory>
 #include <vector>
 
-namespace cromadix {
+namespace cromadix
+{
 
 // A control held in memory: a tree of these stands in for the window.
-class MemoryControl : public BoardControl {
+class MemoryControl : public BoardControl
+{
 public:
     explicit MemoryControl(int tag = 0, TColor color = clBtnFace, bool visible = true)
         : tag_(tag), color_(color), visible_(visible)
@@ -40,7 +42,8 @@ private:
 };
 
 // The window's board with its designed structure and listing order, without a window.
-class MemoryBoard : public Board {
+class MemoryBoard : public Board
+{
 public:
     // holesReversed lists every row's holes right to left, to show that tags alone count.
     explicit MemoryBoard(bool holesReversed = false);
@@ -57,12 +60,12 @@ public:
     MemoryControl &Button4() override { return button4_; }
     void ShowMessage(const QString &text) override;
 
-    MemoryControl &row(int n);      // the row panel tagged n
-    MemoryControl &keyRow(int n);   // the key-row panel tagged n
-    MemoryControl &hole(int n, int position);   // position 1..4
-    MemoryControl &palettePeg(int i);           // i in 1..8
+    MemoryControl &row(int n);                // the row panel tagged n
+    MemoryControl &keyRow(int n);             // the key-row panel tagged n
+    MemoryControl &hole(int n, int position); // position 1..4
+    MemoryControl &palettePeg(int i);         // i in 1..8
 
-    std::vector<QString> messages;               // every message shown, in order
+    std::vector<QString> messages;                  // every message shown, in order
     std::function<void(const QString &)> onMessage; // runs while the "modal" box is open
 
 private:
@@ -71,7 +74,8 @@ private:
 };
 
 // A clock that moves only when a test moves it.
-class ManualClock : public GameClock {
+class ManualClock : public GameClock
+{
 public:
     explicit ManualClock(TDateTime now = EncodeDateTime(2013, 2, 21, 18, 0, 0)) : now_(now) {}
     void start() override { running_ = true; }
@@ -88,7 +92,8 @@ private:
 };
 
 // Hands out the indices a test lists, in order, then zeros.
-class ScriptedIndexSource : public IndexSource {
+class ScriptedIndexSource : public IndexSource
+{
 public:
     explicit ScriptedIndexSource(std::vector<int> picks) : picks_(std::move(picks)) {}
     void Randomize() override {}

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 
-namespace cromadix {
+namespace cromadix
+{
 
 // Low byte red, then green, then blue; a top byte of 0xFF names a system colour.
 // Colours are compared as whole values.
@@ -20,8 +21,8 @@ inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
-inline constexpr TColor clSilver = 0xC0C0C0;  // empty hole, empty palette slot, hidden code
-inline constexpr TColor clGreen = 0x008000;   // key: right colour, right place
+inline constexpr TColor clSilver = 0xC0C0C0;    // empty hole, empty palette slot, hidden code
+inline constexpr TColor clGreen = 0x008000;     // key: right colour, right place
 inline constexpr TColor clBtnFace = 0xFF00000F; // blank key peg (system colour 15)
 
 inline constexpr int kPaletteSize = 8;
@@ -36,9 +37,18 @@ using Code = std::array<TColor, kCodeLength>;
 inline constexpr Palette kPalette = {clRed,    clLime,   clBlue,  clFuchsia,
                                      clYellow, clOrange, clBrown, clBlack};
 
-inline constexpr int redOf(TColor c) { return int(c & 0xFF); }
-inline constexpr int greenOf(TColor c) { return int((c >> 8) & 0xFF); }
-inline constexpr int blueOf(TColor c) { return int((c >> 16) & 0xFF); }
+inline constexpr int redOf(TColor c)
+{
+    return int(c & 0xFF);
+}
+inline constexpr int greenOf(TColor c)
+{
+    return int((c >> 8) & 0xFF);
+}
+inline constexpr int blueOf(TColor c)
+{
+    return int((c >> 16) & 0xFF);
+}
 inline constexpr TColor rgb(int r, int g, int b)
 {
     return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);

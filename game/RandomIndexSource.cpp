@@ -2,7 +2,8 @@
 
 #include <chrono>
 
-namespace cromadix {
+namespace cromadix
+{
 
 RandomIndexSource::RandomIndexSource(std::optional<std::uint32_t> fixedSeed)
     : fixedSeed_(fixedSeed), engine_(fixedSeed.value_or(0))

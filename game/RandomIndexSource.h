@@ -5,10 +5,12 @@
 #include <optional>
 #include <random>
 
-namespace cromadix {
+namespace cromadix
+{
 
 // Mersenne twister behind the draw. With a fixed seed Randomize() keeps it, so tests repeat.
-class RandomIndexSource : public IndexSource {
+class RandomIndexSource : public IndexSource
+{
 public:
     explicit RandomIndexSource(std::optional<std::uint32_t> fixedSeed = std::nullopt);
     void Randomize() override;

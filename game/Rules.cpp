@@ -2,9 +2,11 @@
 
 #include <vector>
 
-namespace cromadix {
+namespace cromadix
+{
 
-namespace {
+namespace
+{
 // The draw works on a list of these, one per palette colour.
 struct tcol {
     TColor color;

@@ -4,10 +4,12 @@
 
 #include <optional>
 
-namespace cromadix {
+namespace cromadix
+{
 
 // A source of uniform indices; the program seeds it once per run.
-class IndexSource {
+class IndexSource
+{
 public:
     virtual ~IndexSource() = default;
     virtual void Randomize() = 0;

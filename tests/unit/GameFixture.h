@@ -7,7 +7,8 @@
 #include <QTest>
 
 // A whole game on the in-memory board: a driven clock, scripted draws, a Spanish locale.
-namespace cromadix::test {
+namespace cromadix::test
+{
 
 inline LocaleFormats spanishFormats()
 {
@@ -31,7 +32,8 @@ inline std::vector<int> picksFor(const char *digits)
 
 struct Game {
     explicit Game(std::vector<const char *> codes = {"1234"}, bool holesReversed = false)
-        : board(holesReversed), random(allPicks(codes)), game(board, clock, random, spanishFormats())
+        : board(holesReversed), random(allPicks(codes)),
+          game(board, clock, random, spanishFormats())
     {
         game.FormCreate();
         game.FormShow();

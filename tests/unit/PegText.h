@@ -6,7 +6,8 @@
 
 // Fixtures write a code or a guess as palette numbers ("1234"), keys as G/N/- (green, black,
 // blank).
-namespace cromadix::test {
+namespace cromadix::test
+{
 
 inline Code code(const char *digits)
 {

@@ -5,7 +5,8 @@
 using namespace cromadix;
 using cromadix::test::Game;
 
-namespace {
+namespace
+{
 
 void checkRows(Game &g, int shown, int enabledRow)
 {
@@ -102,7 +103,8 @@ const char *kWrong[] = {"5678", "4321", "2143", "5612", "8765", "3412",
 
 } // namespace
 
-class ControllerTest : public QObject {
+class ControllerTest : public QObject
+{
     Q_OBJECT
 private slots:
     void startsReadyWithRowOneOpen();
@@ -224,8 +226,9 @@ void ControllerTest::winMessageByteForByte_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     const QString head = QStringLiteral("21/02/2013 18:02:15\r\n¡¡¡ ENHORABUENA !!!\r\n");
-    const QString tail = QStringLiteral("\r\n¡¡¡ LO CONSEGUISTE !!!\r\n\r\nHas necesitado 5 intentos\r\n"
-                                        "Has tardado: \r\n0 horas, 2 min. y 7 seg.");
+    const QString tail =
+        QStringLiteral("\r\n¡¡¡ LO CONSEGUISTE !!!\r\n\r\nHas necesitado 5 intentos\r\n"
+                       "Has tardado: \r\n0 horas, 2 min. y 7 seg.");
     QTest::newRow("with a name") << "Ana" << head + "Ana" + tail;
     QTest::newRow("empty name") << "" << head + tail;
     QTest::newRow("blanks kept") << "  Ana " << head + "  Ana " + tail;
@@ -237,7 +240,7 @@ void ControllerTest::winMessageByteForByte()
     QFETCH(QString, message);
     Game g;
     g.board.Edit1().setCaption(name);
-    g.play("5678", 8000);       // clock starts at 18:00:08
+    g.play("5678", 8000); // clock starts at 18:00:08
     g.play("4321", 30'000);
     g.play("2143", 30'000);
     g.play("3412", 30'000);
@@ -247,7 +250,7 @@ void ControllerTest::winMessageByteForByte()
         buttonsWhileOpen = g.board.Button3().visible() || g.board.Button4().visible();
         QCOMPARE(g.board.Label2().visible(), true);
     };
-    g.play("1234", 37'000);     // won at 18:02:15, 2 min 7 s after the start
+    g.play("1234", 37'000); // won at 18:02:15, 2 min 7 s after the start
     QVERIFY(!buttonsWhileOpen);
     QCOMPARE(g.board.Label2().caption(), message);
     QCOMPARE(g.board.messages.back(), message);
@@ -266,8 +269,9 @@ void ControllerTest::firstRowWinCountsFromThatCheck()
     g.play("1234", 9000);
     checkWon(g, 1, QStringLiteral("1234"));
     QCOMPARE(g.board.Label3().caption(), QStringLiteral("0:00:00"));
-    QVERIFY(g.board.messages.back().endsWith(QStringLiteral("Has necesitado 1 intentos\r\n"
-                                                            "Has tardado: \r\n0 horas, 0 min. y 0 seg.")));
+    QVERIFY(g.board.messages.back().endsWith(
+        QStringLiteral("Has necesitado 1 intentos\r\n"
+                       "Has tardado: \r\n0 horas, 0 min. y 0 seg.")));
 }
 
 void ControllerTest::wonGameTakesNoFurtherCheck()
@@ -294,8 +298,10 @@ void ControllerTest::lossAtRowTwelveAndItsRepetition_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("with a name") << "Ana" << "¡¡¡ LO SIENTO !!!\r\nAna\r\n\r\n¡¡¡ Fallaste 12 intentos !!!";
-    QTest::newRow("empty name") << "" << "¡¡¡ LO SIENTO !!!\r\n\r\n\r\n¡¡¡ Fallaste 12 intentos !!!";
+    QTest::newRow("with a name") << "Ana"
+                                 << "¡¡¡ LO SIENTO !!!\r\nAna\r\n\r\n¡¡¡ Fallaste 12 intentos !!!";
+    QTest::newRow("empty name") << ""
+                                << "¡¡¡ LO SIENTO !!!\r\n\r\n\r\n¡¡¡ Fallaste 12 intentos !!!";
 }
 
 void ControllerTest::lossAtRowTwelveAndItsRepetition()
@@ -356,10 +362,14 @@ void ControllerTest::clockLabelFollowsTheStoredStart_data()
     QTest::addColumn<long long>("elapsedMs");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("duration");
-    QTest::newRow("7 s") << 7'000LL << "0:00:07" << "0 horas, 0 min. y 7 seg.";
-    QTest::newRow("2 min 7 s") << 127'000LL << "0:02:07" << "0 horas, 2 min. y 7 seg.";
-    QTest::newRow("1 h 2 min 3 s") << 3'723'000LL << "1:02:03" << "1 horas, 2 min. y 3 seg.";
-    QTest::newRow("25 h 0 min 4 s") << 90'004'000LL << "1:00:04" << "1 horas, 0 min. y 4 seg.";
+    QTest::newRow("7 s") << 7'000LL << "0:00:07"
+                         << "0 horas, 0 min. y 7 seg.";
+    QTest::newRow("2 min 7 s") << 127'000LL << "0:02:07"
+                               << "0 horas, 2 min. y 7 seg.";
+    QTest::newRow("1 h 2 min 3 s") << 3'723'000LL << "1:02:03"
+                                   << "1 horas, 2 min. y 3 seg.";
+    QTest::newRow("25 h 0 min 4 s") << 90'004'000LL << "1:00:04"
+                                    << "1 horas, 0 min. y 4 seg.";
 }
 
 void ControllerTest::clockLabelFollowsTheStoredStart()

@@ -6,7 +6,8 @@
 using namespace cromadix;
 Q_DECLARE_METATYPE(cromadix::LocaleFormats)
 
-namespace {
+namespace
+{
 LocaleFormats spanish() // 24-hour, no leading zero, day first
 {
     LocaleFormats f;
@@ -20,10 +21,14 @@ LocaleFormats english() // 12-hour with a marker after the time
     f.shortDate = QStringLiteral("M/d/yy");
     return f;
 }
-TDateTime ms(long long n) { return double(n) / double(kMsPerDay); }
+TDateTime ms(long long n)
+{
+    return double(n) / double(kMsPerDay);
+}
 } // namespace
 
-class DateTimeTest : public QObject {
+class DateTimeTest : public QObject
+{
     Q_OBJECT
 private slots:
     void elapsedTimeReadsAsClockAndDuration_data();
@@ -43,13 +48,20 @@ void DateTimeTest::elapsedTimeReadsAsClockAndDuration_data()
     QTest::addColumn<QString>("clock");
     QTest::addColumn<QString>("duration");
 
-    QTest::newRow("7 s") << 7'000LL << "0:00:07" << "0 horas, 0 min. y 7 seg.";
-    QTest::newRow("2 min 7 s") << 127'000LL << "0:02:07" << "0 horas, 2 min. y 7 seg.";
-    QTest::newRow("1 h 2 min 3 s") << 3'723'000LL << "1:02:03" << "1 horas, 2 min. y 3 seg.";
-    QTest::newRow("25 h 0 min 4 s") << 90'004'000LL << "1:00:04" << "1 horas, 0 min. y 4 seg.";
-    QTest::newRow("nothing") << 0LL << "0:00:00" << "0 horas, 0 min. y 0 seg.";
-    QTest::newRow("milliseconds dropped") << 7'999LL << "0:00:07" << "0 horas, 0 min. y 7 seg.";
-    QTest::newRow("just under a day") << 86'399'000LL << "23:59:59" << "23 horas, 59 min. y 59 seg.";
+    QTest::newRow("7 s") << 7'000LL << "0:00:07"
+                         << "0 horas, 0 min. y 7 seg.";
+    QTest::newRow("2 min 7 s") << 127'000LL << "0:02:07"
+                               << "0 horas, 2 min. y 7 seg.";
+    QTest::newRow("1 h 2 min 3 s") << 3'723'000LL << "1:02:03"
+                                   << "1 horas, 2 min. y 3 seg.";
+    QTest::newRow("25 h 0 min 4 s") << 90'004'000LL << "1:00:04"
+                                    << "1 horas, 0 min. y 4 seg.";
+    QTest::newRow("nothing") << 0LL << "0:00:00"
+                             << "0 horas, 0 min. y 0 seg.";
+    QTest::newRow("milliseconds dropped") << 7'999LL << "0:00:07"
+                                          << "0 horas, 0 min. y 7 seg.";
+    QTest::newRow("just under a day") << 86'399'000LL << "23:59:59"
+                                      << "23 horas, 59 min. y 59 seg.";
 }
 
 void DateTimeTest::elapsedTimeReadsAsClockAndDuration()
@@ -113,7 +125,8 @@ void DateTimeTest::photoStampIsTheSameEverywhere_data()
     QTest::addColumn<QString>("stamp");
     QTest::newRow("example") << EncodeDateTime(2013, 2, 21, 18, 5, 9) << "21-02-13_18.05.09";
     QTest::newRow("small numbers") << EncodeDateTime(2001, 1, 2, 3, 4, 5) << "02-01-01_03.04.05";
-    QTest::newRow("year 2000") << EncodeDateTime(2000, 12, 31, 23, 59, 59, 400) << "31-12-00_23.59.59";
+    QTest::newRow("year 2000") << EncodeDateTime(2000, 12, 31, 23, 59, 59, 400)
+                               << "31-12-00_23.59.59";
     QTest::newRow("before 1900") << EncodeDateTime(1899, 12, 30, 0, 0, 1) << "30-12-99_00.00.01";
 }
 
@@ -128,9 +141,12 @@ void DateTimeTest::localeFormatsAreReadFromQtPatterns_data()
 {
     QTest::addColumn<QString>("localeName");
     QTest::addColumn<QString>("at18h05m09s");
-    QTest::newRow("es_ES") << "es_ES" << "18:05:09";
-    QTest::newRow("en_US") << "en_US" << "6:05:09 PM";
-    QTest::newRow("de_DE") << "de_DE" << "18:05:09";
+    QTest::newRow("es_ES") << "es_ES"
+                           << "18:05:09";
+    QTest::newRow("en_US") << "en_US"
+                           << "6:05:09 PM";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "18:05:09";
 }
 
 void DateTimeTest::localeFormatsAreReadFromQtPatterns()

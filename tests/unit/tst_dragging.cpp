@@ -7,7 +7,8 @@
 using namespace cromadix;
 using cromadix::test::Game;
 
-namespace {
+namespace
+{
 
 // A peg named "p3" (palette slot 3) or "h2" (hole 2 of the row in play).
 MemoryControl &peg(Game &g, const QString &name)
@@ -46,7 +47,8 @@ void drop(Game &g, MemoryControl &target, MemoryControl &source)
 
 } // namespace
 
-class DraggingTest : public QObject {
+class DraggingTest : public QObject
+{
     Q_OBJECT
 private slots:
     void acceptanceAndExchange_data();
@@ -67,23 +69,40 @@ void DraggingTest::acceptanceAndExchange_data()
     const QStringList oneMoved{QStringLiteral("p3>h1")}; // palette 3 empty, hole 1 blue
     const QStringList twoMoved{QStringLiteral("p3>h1"), QStringLiteral("p5>h2")};
 
-    QTest::newRow("palette onto itself") << QStringList() << "p2" << "p2" << true << "12345678SSSS";
-    QTest::newRow("empty palette slot onto itself") << oneMoved << "p3" << "p3" << true << "12S456783SSS";
-    QTest::newRow("palette onto other palette") << QStringList() << "p2" << "p4" << false << "";
-    QTest::newRow("palette onto empty palette slot") << oneMoved << "p2" << "p3" << false << "";
-    QTest::newRow("palette onto empty hole") << QStringList() << "p2" << "h3" << true << "1S345678SS2S";
-    QTest::newRow("palette onto coloured hole") << oneMoved << "p2" << "h1" << false << "";
-    QTest::newRow("empty slot onto empty hole") << oneMoved << "p3" << "h2" << false << "";
-    QTest::newRow("hole onto empty palette slot") << oneMoved << "h1" << "p3" << true << "12345678SSSS";
-    QTest::newRow("hole into another empty slot") << twoMoved << "h1" << "p5" << true << "12S43678S5SS";
-    QTest::newRow("hole onto coloured palette peg") << oneMoved << "h1" << "p4" << false << "";
-    QTest::newRow("empty hole onto empty slot") << oneMoved << "h2" << "p3" << false << "";
-    QTest::newRow("hole onto empty hole") << oneMoved << "h1" << "h4" << true << "12S45678SSS3";
-    QTest::newRow("holes trade colours") << twoMoved << "h1" << "h2" << true << "12S4S67853SS";
-    QTest::newRow("hole onto itself") << oneMoved << "h1" << "h1" << true << "12S456783SSS";
-    QTest::newRow("empty hole onto coloured hole") << oneMoved << "h2" << "h1" << false << "";
-    QTest::newRow("empty hole onto empty hole") << oneMoved << "h2" << "h3" << false << "";
-    QTest::newRow("empty hole onto itself") << oneMoved << "h2" << "h2" << false << "";
+    QTest::newRow("palette onto itself") << QStringList() << "p2"
+                                         << "p2" << true << "12345678SSSS";
+    QTest::newRow("empty palette slot onto itself") << oneMoved << "p3"
+                                                    << "p3" << true << "12S456783SSS";
+    QTest::newRow("palette onto other palette") << QStringList() << "p2"
+                                                << "p4" << false << "";
+    QTest::newRow("palette onto empty palette slot") << oneMoved << "p2"
+                                                     << "p3" << false << "";
+    QTest::newRow("palette onto empty hole") << QStringList() << "p2"
+                                             << "h3" << true << "1S345678SS2S";
+    QTest::newRow("palette onto coloured hole") << oneMoved << "p2"
+                                                << "h1" << false << "";
+    QTest::newRow("empty slot onto empty hole") << oneMoved << "p3"
+                                                << "h2" << false << "";
+    QTest::newRow("hole onto empty palette slot") << oneMoved << "h1"
+                                                  << "p3" << true << "12345678SSSS";
+    QTest::newRow("hole into another empty slot") << twoMoved << "h1"
+                                                  << "p5" << true << "12S43678S5SS";
+    QTest::newRow("hole onto coloured palette peg") << oneMoved << "h1"
+                                                    << "p4" << false << "";
+    QTest::newRow("empty hole onto empty slot") << oneMoved << "h2"
+                                                << "p3" << false << "";
+    QTest::newRow("hole onto empty hole") << oneMoved << "h1"
+                                          << "h4" << true << "12S45678SSS3";
+    QTest::newRow("holes trade colours") << twoMoved << "h1"
+                                         << "h2" << true << "12S4S67853SS";
+    QTest::newRow("hole onto itself") << oneMoved << "h1"
+                                      << "h1" << true << "12S456783SSS";
+    QTest::newRow("empty hole onto coloured hole") << oneMoved << "h2"
+                                                   << "h1" << false << "";
+    QTest::newRow("empty hole onto empty hole") << oneMoved << "h2"
+                                                << "h3" << false << "";
+    QTest::newRow("empty hole onto itself") << oneMoved << "h2"
+                                            << "h2" << false << "";
 }
 
 void DraggingTest::acceptanceAndExchange()

@@ -1,5 +1,5 @@
-#include "PegText.h"
 #include "MemoryBoard.h"
+#include "PegText.h"
 #include "RandomIndexSource.h"
 #include "Rules.h"
 
@@ -11,7 +11,8 @@ using namespace cromadix;
 Q_DECLARE_METATYPE(std::vector<int>)
 using cromadix::test::code;
 
-class RulesTest : public QObject {
+class RulesTest : public QObject
+{
     Q_OBJECT
 private slots:
     void scoresAsTheGameCounts_data();
@@ -32,12 +33,14 @@ void RulesTest::scoresAsTheGameCounts_data()
 
     QTest::newRow("all in place") << QByteArray("1234") << QByteArray("1234") << 4 << 0;
     QTest::newRow("all swapped") << QByteArray("1234") << QByteArray("4321") << 0 << 4;
-    QTest::newRow("one in place, one elsewhere") << QByteArray("1234") << QByteArray("1356") << 1 << 1;
+    QTest::newRow("one in place, one elsewhere")
+        << QByteArray("1234") << QByteArray("1356") << 1 << 1;
     QTest::newRow("nothing") << QByteArray("1234") << QByteArray("5678") << 0 << 0;
     QTest::newRow("rotated") << QByteArray("8765") << QByteArray("5876") << 0 << 4;
     // Guesses that repeat a colour: the board never makes them, the count still defines them.
     QTest::newRow("three reds against one") << QByteArray("1235") << QByteArray("2111") << 0 << 4;
-    QTest::newRow("second red after an exact red") << QByteArray("1235") << QByteArray("1135") << 3 << 0;
+    QTest::newRow("second red after an exact red")
+        << QByteArray("1235") << QByteArray("1135") << 3 << 0;
 }
 
 void RulesTest::scoresAsTheGameCounts()

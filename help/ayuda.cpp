@@ -1,0 +1,67 @@
+#include "ayuda.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace cromadix
+{
+
+namespace
+{
+constexpr QPoint kPosition{433, 89};
+constexpr QSize kClientSize{608, 673};
+constexpr QRect kImage1{0, 0, 608, 628};
+constexpr QRect kButton1{533, 648, 75, 25};
+} // namespace
+
+Tfayuda::Tfayuda(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("fayuda"));
+    setWindowTitle(QStringLiteral("Ayuda Cromadix"));
+    setFixedSize(kClientSize);
+    move(kPosition);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(kImage1);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/help/ayuda.png")));
+    Image1->setScaledContents(true);
+
+    Button1 = new QPushButton(QStringLiteral("Cerrar"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(kButton1);
+    Button1->setDefault(true);
+    Button1->setAutoDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+}
+
+void Tfayuda::showEvent(QShowEvent *event)
+{
+    // Always at its designed place, wherever the main window has gone.
+    move(kPosition);
+    Button1->setFocus();
+    QDialog::showEvent(event);
+}
+
+void Tfayuda::keyPressEvent(QKeyEvent *event)
+{
+    // No button is a cancel button: Escape does nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Tfayuda::closeEvent(QCloseEvent *event)
+{
+    setResult(kCloseBoxResult);
+    QDialog::closeEvent(event);
+}
+
+} // namespace cromadix

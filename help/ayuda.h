@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace cromadix
+{
+
+// The help window: one picture that explains the game and "Cerrar". Created hidden at start-up
+// and reused for the whole run.
+class Tfayuda : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Tfayuda(QWidget *parent = nullptr);
+
+    QLabel *Image1 = nullptr;
+    QPushButton *Button1 = nullptr;
+
+    static constexpr int kCloseBoxResult = 2;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+};
+
+} // namespace cromadix

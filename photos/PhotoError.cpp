@@ -1,0 +1,41 @@
+#include "PhotoError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace cromadix
+{
+
+namespace
+{
+
+QString fullPath(const QString &filePath)
+{
+    return QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath());
+}
+
+QString sentence(const QString &reason)
+{
+    QString s = reason.trimmed();
+    while (s.endsWith(u'.'))
+        s.chop(1);
+    if (s.isEmpty())
+        s = QStringLiteral("Error desconocido");
+    return s + u'.';
+}
+
+} // namespace
+
+PhotoError::PhotoError(const QString &filePath, const QString &reason)
+    : PhotoError(fullPath(filePath), reason,
+                 QStringLiteral("No se puede guardar la foto \"%1\". %2")
+                     .arg(fullPath(filePath), sentence(reason)))
+{
+}
+
+PhotoError::PhotoError(const QString &filePath, const QString &reason, const QString &text)
+    : std::runtime_error(text.toStdString()), filePath_(filePath), reason_(reason), text_(text)
+{
+}
+
+} // namespace cromadix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace cromadix
+{
+
+// The player's name made safe to stand inside one file name. Every UTF-16 code unit that is
+// one of the following becomes a single '_', so the length never changes:
+//   - the folder separators '/' and '\';
+//   - the characters common desktop file systems refuse: : * ? " < > |
+//   - control characters: NUL, codes 1-31, 127, and anything else of category Cc (128-159);
+//   - a surrogate without its partner, so that the result always encodes to valid UTF-8.
+// Everything else stays as typed: blanks around the name, dots, accents, "ñ", other scripts
+// and complete surrogate pairs. The name may be empty; the result is then empty too.
+QString safeNamePart(const QString &name);
+
+// safeNamePart(name) + "_" + stamp + ".bmp". With a stamp from kPhotoStampFormat the result is
+// never empty, "." or ".." and holds no separator: it names a file directly inside the folder.
+QString photoFileName(const QString &name, const QString &stamp);
+
+// |folder| + the platform separator + photoFileName(name, stamp).
+QString photoFilePath(const QString &folder, const QString &name, const QString &stamp);
+
+} // namespace cromadix

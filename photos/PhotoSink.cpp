@@ -1,0 +1,45 @@
+#include "PhotoSink.h"
+
+#include <QSaveFile>
+
+namespace cromadix
+{
+
+SaveFileSink::SaveFileSink() = default;
+
+// Destroying an uncommitted QSaveFile removes its temporary file.
+SaveFileSink::~SaveFileSink() = default;
+
+bool SaveFileSink::open(const QString &filePath)
+{
+    file_ = std::make_unique<QSaveFile>(filePath);
+    file_->setDirectWriteFallback(false);
+    return file_->open(QIODevice::WriteOnly);
+}
+
+qint64 SaveFileSink::write(const char *data, qint64 size)
+{
+    return file_->write(data, size);
+}
+
+bool SaveFileSink::flush()
+{
+    return file_->flush();
+}
+
+bool SaveFileSink::commit()
+{
+    return file_->commit();
+}
+
+void SaveFileSink::discard()
+{
+    file_.reset();
+}
+
+QString SaveFileSink::errorString() const
+{
+    return file_ ? file_->errorString() : QString();
+}
+
+} // namespace cromadix

@@ -1,0 +1,622 @@
+#include "BmpWriter.h"
+#include "DateTime.h"
+#include "PhotoFileName.h"
+#include "PhotoFolder.h"
+#include "PhotoSaver.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <optional>
+
+using namespace cromadix;
+
+namespace
+{
+
+// The stamp of a win on 21 February 2013 at 18:05:09, as the window makes it.
+QString winStamp()
+{
+    return FormatDateTime(kPhotoStampFormat, EncodeDateTime(2013, 2, 21, 18, 5, 9));
+}
+
+// No two pixels share a colour, and red, green and blue differ within each pixel, so a
+// swapped channel, row or column shows.
+QImage distinctColours(int width, int height, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y,
+                           qRgb(x & 0xff, (y + 0x40) & 0xff, 0x80 ^ ((x >> 8) << 4 | (y >> 8))));
+    return image.convertToFormat(format);
+}
+
+// distinctColours seen through varying transparency, from clear to opaque.
+QImage translucent(int width, int height, QImage::Format format)
+{
+    QImage image = distinctColours(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y,
+                           (image.pixel(x, y) & RGB_MASK) | QRgb((x * 37 + y * 11) & 0xff) << 24);
+    return image.convertToFormat(format);
+}
+
+// A bitmap file read field by field, independently of the encoder.
+struct BmpBytes {
+    QByteArray bytes;
+
+    quint16 u16(int at) const { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+    quint32 u32(int at) const { return qFromLittleEndian<quint32>(bytes.constData() + at); }
+    qint32 i32(int at) const { return qFromLittleEndian<qint32>(bytes.constData() + at); }
+    qint32 width() const { return i32(18); }
+    qint32 height() const { return i32(22); }
+
+    // Blue, green, red and the fourth byte of the pixel at (x, y), counted from the top.
+    QByteArray pixel(int x, int y) const
+    {
+        const qsizetype at = 54 + (qsizetype(height() - 1 - y) * width() + x) * 4;
+        return bytes.mid(at, 4);
+    }
+};
+
+QByteArray bgr0(QRgb c)
+{
+    const char bytes[] = {char(qBlue(c)), char(qGreen(c)), char(qRed(c)), '\0'};
+    return QByteArray(bytes, 4);
+}
+
+// The first pixel where |actual| differs from |expected| in red, green or blue; empty if none.
+QString firstColourMismatch(const QImage &expected, const QImage &actual)
+{
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if ((expected.pixel(x, y) & RGB_MASK) != (actual.pixel(x, y) & RGB_MASK))
+                return QStringLiteral("(%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y) & RGB_MASK, 6, 16)
+                    .arg(expected.pixel(x, y) & RGB_MASK, 6, 16);
+    return {};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Everything under |root|, with the content of each file: what a failed save must not change.
+QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        entries.insert(QDir(root).relativeFilePath(path),
+                       info.isDir() ? QByteArray("<folder>") : readAll(path));
+    }
+    return entries;
+}
+
+// Lets a real SaveFileSink do the work, except at one step, which fails as a system would.
+class FaultySink final : public PhotoSink
+{
+public:
+    enum Fault { OpenFails, WriteFails, WriteTakesNothing, DiskFills, FlushFails, CommitFails };
+
+    explicit FaultySink(Fault fault) : fault_(fault) {}
+
+    bool open(const QString &filePath) override
+    {
+        if (fault_ == OpenFails)
+            return refuse(QStringLiteral("Permission denied"));
+        return real_.open(filePath);
+    }
+    qint64 write(const char *data, qint64 size) override
+    {
+        switch (fault_) {
+        case WriteFails:
+            refuse(QStringLiteral("Input/output error"));
+            return -1;
+        case WriteTakesNothing:
+            return 0;
+        case DiskFills:
+            if (diskLeft_ == 0) {
+                refuse(QStringLiteral("No space left on device"));
+                return -1;
+            }
+            size = qMin(size, diskLeft_);
+            diskLeft_ -= size;
+            return real_.write(data, size);
+        default:
+            return real_.write(data, size);
+        }
+    }
+    bool flush() override
+    {
+        if (fault_ == FlushFails)
+            return refuse(QStringLiteral("Input/output error"));
+        return real_.flush();
+    }
+    bool commit() override
+    {
+        if (fault_ == CommitFails)
+            return refuse(QStringLiteral("Device or resource busy"));
+        return real_.commit();
+    }
+    void discard() override
+    {
+        discarded_ = true;
+        real_.discard();
+    }
+    QString errorString() const override
+    {
+        return reason_.isEmpty() ? real_.errorString() : reason_;
+    }
+    bool discarded() const { return discarded_; }
+
+private:
+    bool refuse(const QString &reason)
+    {
+        reason_ = reason;
+        return false;
+    }
+
+    Fault fault_;
+    qint64 diskLeft_ = 1000; // part of a photo fits, the rest does not
+    QString reason_;
+    bool discarded_ = false;
+    SaveFileSink real_;
+};
+
+enum class Obstacle { FolderIsAFile, FolderMissing, NameTooLong, FolderHasThePhotoName };
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<quint32>)
+Q_DECLARE_METATYPE(QImage::Format)
+Q_DECLARE_METATYPE(Obstacle)
+Q_DECLARE_METATYPE(FaultySink::Fault)
+
+class PhotosTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void photosFolderIsBesideTheExecutable_data();
+    void photosFolderIsBesideTheExecutable();
+    void preparingTheFolderCreatesOnlyAMissingFolder();
+    void preparingTheFolderLeavesAnythingAlreadyThere();
+
+    void fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse_data();
+    void fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse();
+    void everyPhotoLandsDirectlyInTheFolder_data();
+    void everyPhotoLandsDirectlyInTheFolder();
+
+    void bitmapHeadersHoldEveryField_data();
+    void bitmapHeadersHoldEveryField();
+    void bitmapSizeMustFitTheHeaders_data();
+    void bitmapSizeMustFitTheHeaders();
+    void everyPixelComesBackFromTheBitmap_data();
+    void everyPixelComesBackFromTheBitmap();
+
+    void savingAgainReplacesTheOlderPhoto();
+    void errorTextNamesTheFullPathAndEndsWithAFullStop_data();
+    void errorTextNamesTheFullPathAndEndsWithAFullStop();
+    void failedSaveLeavesEverythingAsItWas_data();
+    void failedSaveLeavesEverythingAsItWas();
+    void failureAtAnyStepKeepsTheOlderPhoto_data();
+    void failureAtAnyStepKeepsTheOlderPhoto();
+};
+
+// ---- the folder -------------------------------------------------------------------------
+
+void PhotosTest::photosFolderIsBesideTheExecutable_data()
+{
+    QTest::addColumn<QString>("exeDir");
+    QTest::addColumn<QString>("expected");
+
+    const QString sep = QDir::separator();
+    QTest::newRow("plain") << "/opt/cromadix"
+                           << "/opt/cromadix" + sep + "fotos";
+    QTest::newRow("trailing separator") << "/opt/cromadix/"
+                                        << "/opt/cromadix/fotos";
+    QTest::newRow("root") << "/"
+                          << "/fotos";
+    QTest::newRow("blanks and accents") << "/home/José Ñ/juegos"
+                                        << "/home/José Ñ/juegos" + sep + "fotos";
+}
+
+void PhotosTest::photosFolderIsBesideTheExecutable()
+{
+    QFETCH(QString, exeDir);
+    QFETCH(QString, expected);
+    QCOMPARE(photosFolderPath(exeDir), expected);
+}
+
+void PhotosTest::preparingTheFolderCreatesOnlyAMissingFolder()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+
+    const QString folder = photosFolderPath(root.path());
+    preparePhotosFolder(folder);
+    QVERIFY(QFileInfo(folder).isDir());
+
+    // One level only: a folder under a missing parent is not made, parent included.
+    const QString deep = photosFolderPath(root.filePath("falta"));
+    preparePhotosFolder(deep);
+    QVERIFY(!QFileInfo::exists(root.filePath("falta")));
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"fotos"});
+}
+
+void PhotosTest::preparingTheFolderLeavesAnythingAlreadyThere()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+
+    // A folder with a photo in it.
+    const QString folder = root.filePath("fotos");
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(writeFile(folder + "/Ana.bmp", "foto"));
+    // A plain file where a folder should be.
+    const QString file = root.filePath("archivo");
+    QVERIFY(writeFile(file, "no es una carpeta"));
+    // A link to a folder counts as the folder.
+    const QString link = root.filePath("enlace");
+    QVERIFY(QFile::link(folder, link));
+    // A dangling link: nothing can be made there either.
+    const QString dangling = root.filePath("roto");
+    QVERIFY(QFile::link(root.filePath("nada"), dangling));
+
+    const auto before = snapshot(root.path());
+    for (const QString &path : {folder, file, link, dangling})
+        preparePhotosFolder(path);
+    QCOMPARE(snapshot(root.path()), before);
+    QVERIFY(QFileInfo(link).isSymLink());
+}
+
+// ---- file names -------------------------------------------------------------------------
+
+void PhotosTest::fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+
+    const QString s = "_21-02-13_18.05.09.bmp";
+    QTest::newRow("plain") << "Ana"
+                           << "Ana" + s;
+    QTest::newRow("empty") << "" << s;
+    QTest::newRow("blanks around kept") << "  Ana María "
+                                        << "  Ana María " + s;
+    QTest::newRow("accents and eñe") << "José Ñoño Güell"
+                                     << "José Ñoño Güell" + s;
+    QTest::newRow("outside the BMP kept") << "Ana 😀"
+                                          << "Ana 😀" + s;
+    QTest::newRow("folder") << "a/b"
+                            << "a_b" + s;
+    QTest::newRow("dot dot") << ".."
+                             << ".." + s;
+    QTest::newRow("dot") << "."
+                         << "." + s;
+    QTest::newRow("climbing out") << "../../x"
+                                  << ".._.._x" + s;
+    QTest::newRow("absolute") << "/etc/passwd"
+                              << "_etc_passwd" + s;
+    QTest::newRow("drive and backslash") << "C:\\x"
+                                         << "C__x" + s;
+    QTest::newRow("refused by Windows") << "a*b?c\"d<e>f|g"
+                                        << "a_b_c_d_e_f_g" + s;
+    QTest::newRow("tab newline 1 127") << "a\tb\nc\x01\x7f"
+                                       << "a_b_c__" + s;
+    QTest::newRow("NUL") << QString(QChar(0)) + "x"
+                         << "_x" + s;
+    QTest::newRow("C1 control") << QString(QChar(0x85)) + "x"
+                                << "_x" + s;
+    QTest::newRow("lone high surrogate") << QString(QChar(0xd83d)) + "x"
+                                         << "_x" + s;
+    QTest::newRow("lone low surrogate at the end") << "x" + QString(QChar(0xde00)) << "x_" + s;
+    QTest::newRow("surrogates in the wrong order")
+        << QString(QChar(0xde00)) + QChar(0xd83d) << "__" + s;
+}
+
+void PhotosTest::fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+
+    const QString fileName = photoFileName(name, winStamp());
+    QCOMPARE(fileName, expected);
+    QCOMPARE(safeNamePart(name).size(), name.size()); // one '_' for each character replaced
+    QCOMPARE(QString::fromUtf8(fileName.toUtf8()), fileName);
+}
+
+void PhotosTest::everyPhotoLandsDirectlyInTheFolder_data()
+{
+    fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse_data();
+}
+
+void PhotosTest::everyPhotoLandsDirectlyInTheFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = root.filePath("fotos");
+    QVERIFY(QDir().mkdir(folder));
+
+    const QString path = photoFilePath(folder, name, winStamp());
+    const QFileInfo info(path);
+    QCOMPARE(info.absolutePath(), folder);
+    QVERIFY(!info.fileName().contains(u'/') && !info.fileName().contains(u'\\'));
+    QVERIFY(info.fileName() != "." && info.fileName() != "..");
+
+    const QImage image = distinctColours(3, 2);
+    savePhoto(image, path);
+    QCOMPARE(snapshot(root.path()),
+             (QMap<QString, QByteArray>{{"fotos", "<folder>"},
+                                        {"fotos/" + expected, encodeBmp32(image)}}));
+}
+
+// ---- the bitmap -------------------------------------------------------------------------
+
+void PhotosTest::bitmapHeadersHoldEveryField_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<quint32>("fileSize");
+
+    QTest::newRow("the game window 596 x 724") << distinctColours(596, 724) << 1'726'070u;
+    QTest::newRow("3 x 2") << distinctColours(3, 2) << 54u + 24u;
+    QTest::newRow("1 x 1") << distinctColours(1, 1) << 58u;
+    QTest::newRow("null picture") << QImage() << 54u;
+}
+
+void PhotosTest::bitmapHeadersHoldEveryField()
+{
+    QFETCH(QImage, image);
+    QFETCH(quint32, fileSize);
+
+    const BmpBytes bmp{encodeBmp32(image)};
+    QCOMPARE(quint32(bmp.bytes.size()), fileSize);
+
+    // File header.
+    QCOMPARE(bmp.bytes.left(2), QByteArray("BM"));
+    QCOMPARE(bmp.u32(2), fileSize);
+    QCOMPARE(bmp.u16(6), quint16(0));
+    QCOMPARE(bmp.u16(8), quint16(0));
+    QCOMPARE(bmp.u32(10), 54u);
+    // Info header.
+    QCOMPARE(bmp.u32(14), 40u);
+    QCOMPARE(bmp.i32(18), image.width());
+    QCOMPARE(bmp.i32(22), image.height()); // positive: bottom-up rows
+    QCOMPARE(bmp.u16(26), quint16(1));
+    QCOMPARE(bmp.u16(28), quint16(32));
+    QCOMPARE(bmp.u32(30), 0u);
+    QCOMPARE(bmp.u32(34), quint32(image.width() * image.height() * 4));
+    QCOMPARE(bmp.i32(38), 0);
+    QCOMPARE(bmp.i32(42), 0);
+    QCOMPARE(bmp.u32(46), 0u);
+    QCOMPARE(bmp.u32(50), 0u);
+}
+
+void PhotosTest::bitmapSizeMustFitTheHeaders_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<std::optional<quint32>>("expected");
+
+    using Size = std::optional<quint32>;
+    QTest::newRow("the game window") << 596 << 724 << Size(1'726'070u);
+    QTest::newRow("nothing") << 0 << 0 << Size(54u);
+    QTest::newRow("largest that fits") << 32767 << 32768 << Size(4'294'836'278u);
+    QTest::newRow("4 GiB of pixels") << 32768 << 32768 << Size();
+    QTest::newRow("past 32 bits in the product") << 65536 << 65536 << Size();
+    QTest::newRow("negative width") << -1 << 5 << Size();
+}
+
+void PhotosTest::bitmapSizeMustFitTheHeaders()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(std::optional<quint32>, expected);
+    QCOMPARE(bmp32FileSize(width, height), expected);
+}
+
+void PhotosTest::everyPixelComesBackFromTheBitmap_data()
+{
+    QTest::addColumn<QImage>("image");
+
+    QTest::newRow("3 x 2") << distinctColours(3, 2);
+    QTest::newRow("2 x 3 from 24-bit") << distinctColours(2, 3, QImage::Format_RGB888);
+    QTest::newRow("5 x 4 from an opaque window grab")
+        << distinctColours(5, 4, QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("9 x 8 translucent") << translucent(9, 8, QImage::Format_ARGB32);
+    QTest::newRow("9 x 8 translucent premultiplied")
+        << translucent(9, 8, QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("596 x 724 gradient") << distinctColours(596, 724);
+}
+
+void PhotosTest::everyPixelComesBackFromTheBitmap()
+{
+    QFETCH(QImage, image);
+
+    const BmpBytes bmp{encodeBmp32(image)};
+    image.convertTo(QImage::Format_RGB32); // the colours the bitmap must hold
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (bmp.pixel(x, y) != bgr0(image.pixel(x, y)))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): bytes %3, expected %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(bmp.pixel(x, y).toHex(' '))
+                                     .arg(bgr0(image.pixel(x, y)).toHex(' '))));
+
+    // Other readers see the same picture.
+    const QImage loaded = QImage::fromData(bmp.bytes, "BMP");
+    QCOMPARE(loaded.size(), image.size());
+    QCOMPARE(firstColourMismatch(image, loaded), QString());
+}
+
+// ---- saving -----------------------------------------------------------------------------
+
+void PhotosTest::savingAgainReplacesTheOlderPhoto()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString path = photoFilePath(root.path(), "Ana", winStamp());
+
+    savePhoto(distinctColours(4, 3), path);
+    const QImage newer = distinctColours(3, 4);
+    savePhoto(newer, path);
+
+    QCOMPARE(snapshot(root.path()),
+             (QMap<QString, QByteArray>{{QFileInfo(path).fileName(), encodeBmp32(newer)}}));
+}
+
+void PhotosTest::errorTextNamesTheFullPathAndEndsWithAFullStop_data()
+{
+    QTest::addColumn<QString>("filePath");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("expected");
+
+    const QString path = "/x/fotos/Ana_21-02-13_18.05.09.bmp";
+    QTest::newRow("system reason")
+        << path << "No such file or directory"
+        << "No se puede guardar la foto \"" + path + "\". No such file or directory.";
+    QTest::newRow("reason with its own full stop")
+        << path << "Disco lleno. "
+        << "No se puede guardar la foto \"" + path + "\". Disco lleno.";
+    QTest::newRow("no reason") << path << ""
+                               << "No se puede guardar la foto \"" + path +
+                                      "\". Error desconocido.";
+    QTest::newRow("relative path made full")
+        << "fotos/Ana.bmp"
+        << "Not a directory"
+        << "No se puede guardar la foto \"" + QDir::toNativeSeparators(QDir::currentPath()) +
+               QDir::separator() + "fotos" + QDir::separator() + "Ana.bmp\". Not a directory.";
+}
+
+void PhotosTest::errorTextNamesTheFullPathAndEndsWithAFullStop()
+{
+    QFETCH(QString, filePath);
+    QFETCH(QString, reason);
+    QFETCH(QString, expected);
+
+    const PhotoError error(filePath, reason);
+    QCOMPARE(error.text(), expected);
+    QCOMPARE(QString::fromUtf8(error.what()), expected);
+}
+
+void PhotosTest::failedSaveLeavesEverythingAsItWas_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+
+    QTest::newRow("folder replaced by a plain file") << Obstacle::FolderIsAFile;
+    QTest::newRow("folder missing") << Obstacle::FolderMissing;
+    QTest::newRow("name too long for the file system") << Obstacle::NameTooLong;
+    QTest::newRow("a folder has the photo's name") << Obstacle::FolderHasThePhotoName;
+}
+
+// Every obstacle here stops root as well as anyone else.
+void PhotosTest::failedSaveLeavesEverythingAsItWas()
+{
+    QFETCH(Obstacle, obstacle);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = photosFolderPath(root.path());
+    QString name = "Ana";
+    switch (obstacle) {
+    case Obstacle::FolderIsAFile:
+        QVERIFY(writeFile(folder, "no es una carpeta"));
+        break;
+    case Obstacle::FolderMissing:
+        break;
+    case Obstacle::NameTooLong:
+        QVERIFY(QDir().mkdir(folder));
+        name = QString(300, u'a');
+        break;
+    case Obstacle::FolderHasThePhotoName:
+        QVERIFY(QDir().mkpath(photoFilePath(folder, name, winStamp())));
+        QVERIFY(writeFile(photoFilePath(folder, name, winStamp()) + "/dentro", "intacto"));
+        break;
+    }
+    const QString path = photoFilePath(folder, name, winStamp());
+    const auto before = snapshot(root.path());
+
+    try {
+        savePhoto(distinctColours(3, 2), path);
+        QFAIL("saved where it cannot be saved");
+    } catch (const PhotoError &error) {
+        QVERIFY2(error.text().contains("\"" + QFileInfo(path).absoluteFilePath() + "\""),
+                 qPrintable(error.text()));
+        QVERIFY2(error.text().endsWith(u'.') && !error.text().endsWith(".."),
+                 qPrintable(error.text()));
+        QVERIFY2(!error.reason().isEmpty(), qPrintable(error.text()));
+    }
+    QCOMPARE(snapshot(root.path()), before);
+
+    // Nothing is stuck: a good save right after works.
+    const QString good = root.filePath("buena.bmp");
+    savePhoto(distinctColours(3, 2), good);
+    QCOMPARE(readAll(good), encodeBmp32(distinctColours(3, 2)));
+}
+
+void PhotosTest::failureAtAnyStepKeepsTheOlderPhoto_data()
+{
+    QTest::addColumn<FaultySink::Fault>("fault");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("creating the temporary file") << FaultySink::OpenFails << "Permission denied.";
+    QTest::newRow("writing") << FaultySink::WriteFails << "Input/output error.";
+    QTest::newRow("writing takes no byte") << FaultySink::WriteTakesNothing << "";
+    QTest::newRow("disk full halfway") << FaultySink::DiskFills << "No space left on device.";
+    QTest::newRow("flushing") << FaultySink::FlushFails << "Input/output error.";
+    QTest::newRow("renaming over the older photo")
+        << FaultySink::CommitFails << "Device or resource busy.";
+}
+
+void PhotosTest::failureAtAnyStepKeepsTheOlderPhoto()
+{
+    QFETCH(FaultySink::Fault, fault);
+    QFETCH(QString, reason);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString path = photoFilePath(root.path(), "Ana", winStamp());
+    savePhoto(distinctColours(2, 2), path);
+    const auto before = snapshot(root.path());
+
+    FaultySink sink(fault);
+    try {
+        savePhoto(distinctColours(50, 40), path, sink);
+        QFAIL("the fault went unnoticed");
+    } catch (const PhotoError &error) {
+        QVERIFY2(error.text().contains("\"" + path + "\""), qPrintable(error.text()));
+        QVERIFY2(error.text().endsWith(reason), qPrintable(error.text()));
+    }
+    QCOMPARE(snapshot(root.path()), before);
+    // Where the temporary file has no name (O_TMPFILE on Linux) the listing cannot show a
+    // leftover, so check that savePhoto let it go.
+    QVERIFY(sink.discarded());
+}
+
+QTEST_GUILESS_MAIN(PhotosTest)
+#include "tst_photos.moc"

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "DonationLink.h"
+#include "FolderOpener.h"
+#include "ImageButton.h"
+#include "NameEdit.h"
+#include "Startup.h"
+#include "TPanel.h"
+#include "TShape.h"
+#include "Uinicio.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The live main window, offscreen, with message boxes and openers recorded instead of shown.
+namespace cromadix::test
+{
+
+struct RecordingFolderOpener : FolderOpener {
+    void openFolder(const QString &path) override { opened << path; }
+    QStringList opened;
+};
+
+struct RecordingUrlOpener : UrlOpener {
+    void openUrl(const QUrl &url) override { opened << url; }
+    QList<QUrl> opened;
+};
+
+struct Window {
+    Window()
+    {
+        WindowOptions options;
+        options.seed = 1234;
+        options.photosParent = dir.path();
+        options.folderOpener = &folders;
+        options.urlOpener = &urls;
+        form = std::make_unique<TForm1>(options);
+        form->messageBox = [this](const QString &text) { messages << text; };
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the main window was never exposed");
+    }
+
+    template <typename T = QWidget> T *named(const QString &name) const
+    {
+        if (name == QLatin1String("Form1"))
+            return qobject_cast<T *>(form.get());
+        return form->findChild<T *>(name);
+    }
+    TShape *peg(const QString &name) const { return named<TShape>(name); }
+    TPanel *panel(const QString &name) const { return named<TPanel>(name); }
+
+    // The row panel or key-row panel tagged n.
+    TPanel *row(int n) const { return static_cast<TPanel *>(findByTag(*form->Panel1, n)); }
+    TPanel *keyRow(int n) const { return static_cast<TPanel *>(findByTag(*form->Panel16, n)); }
+    TShape *hole(int n, int position) const
+    {
+        return static_cast<TShape *>(findByTag(*row(n), 10 + position));
+    }
+    TShape *palettePeg(int i) const { return static_cast<TShape *>(findByTag(*form->Panel14, i)); }
+
+    // A real drag with the mouse: press on source, move, release over target.
+    void dragPeg(QWidget *source, QWidget *target)
+    {
+        QWidget *window = form.get();
+        const QPoint from = source->mapTo(window, source->rect().center());
+        const QPoint to = target->mapTo(window, target->rect().center());
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(window->windowHandle(), (from + to) / 2);
+        QTest::mouseMove(window->windowHandle(), to);
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
+    }
+
+    void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // Fills the row in play from the palette with the colours of palette numbers ("1234").
+    void fillRow(const char *digits)
+    {
+        const int n = form->controller().tirada;
+        for (int p = 1; p <= 4; ++p)
+            dragPeg(palettePeg(digits[p - 1] - '0'), hole(n, p));
+    }
+
+    // The secret code as palette numbers.
+    QByteArray code() const
+    {
+        QByteArray digits;
+        for (TColor c : form->controller().combinacion)
+            digits +=
+                char('1' + (std::find(kPalette.begin(), kPalette.end(), c) - kPalette.begin()));
+        return digits;
+    }
+
+    QTemporaryDir dir;
+    RecordingFolderOpener folders;
+    RecordingUrlOpener urls;
+    QStringList messages;
+    std::unique_ptr<TForm1> form;
+};
+
+// The application as the program prepares it: font, style, title.
+#define CROMADIX_WIDGET_TEST_MAIN(TestClass)                                                       \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        cromadix::prepareApplication(app);                                                         \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+} // namespace cromadix::test

@@ -1,0 +1,349 @@
+#include "WindowFixture.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace cromadix;
+using cromadix::test::Window;
+
+namespace
+{
+
+// Four colours that are not in the code: a guess that scores nothing.
+QByteArray missing(const QByteArray &code)
+{
+    QByteArray out;
+    for (char c = '1'; c <= '8'; ++c)
+        if (!code.contains(c))
+            out += c;
+    return out.left(4);
+}
+
+// Runs check on the next modal box to open, then closes it.
+void onNextModal(std::function<void(QWidget *)> check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        check(box);
+        box->close();
+    });
+}
+
+QString keys(Window &w, int n)
+{
+    QString s;
+    for (int k = 1; k <= 4; ++k) {
+        const TColor c = static_cast<TShape *>(findByTag(*w.keyRow(n), k))->color();
+        s += c == clGreen ? QLatin1Char('G') : c == clBlack ? QLatin1Char('N') : QLatin1Char('-');
+    }
+    return s;
+}
+
+} // namespace
+
+class PlayTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsWithRowOneOpen();
+    void dragsFollowTheAcceptanceRules();
+    void pegsOutsideTheRowInPlayNeitherDragNorTakeDrops();
+    void dragShowsTheColourCursorWithItsHotspotTopLeft();
+    void firstCheckThroughTheButton();
+    void winThroughTheButtonsAndTheRealMessageBox();
+    void lossThroughTheButtons();
+    void restartThroughTheButton();
+    void titleFollowsTheName_data();
+    void titleFollowsTheName();
+    void clearingButtonEmptiesTheName();
+    void handlerErrorsAreReportedAndTheGameGoesOn();
+};
+
+void PlayTest::startsWithRowOneOpen()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    QVERIFY(w.row(1)->isVisible() && w.row(1)->isEnabled());
+    for (int n = 2; n <= 12; ++n)
+        QVERIFY(w.row(n)->isHidden());
+    for (int n = 1; n <= 12; ++n)
+        QVERIFY(w.keyRow(n)->isHidden());
+    for (int p = 1; p <= 4; ++p)
+        QCOMPARE(w.hole(1, p)->color(), clSilver);
+    QVERIFY(!f.Button1->isEnabled());
+    QCOMPARE(f.Label3->text(), QString());
+    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(f.Label2->isHidden());
+    QVERIFY(f.Edit1->isVisible());
+    QVERIFY(f.Button4->isVisible());
+    QVERIFY(f.Button3->isHidden());
+    QCOMPARE(f.Edit1->placeholderText(), QStringLiteral("Introduce tu nombre"));
+    QCOMPARE(f.Edit1->text(), QString());
+    QVERIFY(QFileInfo(w.dir.filePath(QStringLiteral("fotos"))).isDir());
+    QCOMPARE(f.photosPath(), w.dir.filePath(QStringLiteral("fotos")));
+}
+
+void PlayTest::dragsFollowTheAcceptanceRules()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    // Palette onto an empty hole moves the colour.
+    w.dragPeg(w.palettePeg(3), w.hole(1, 1));
+    QCOMPARE(w.hole(1, 1)->color(), clBlue);
+    QCOMPARE(w.palettePeg(3)->color(), clSilver);
+    // Palette onto a coloured hole is refused.
+    w.dragPeg(w.palettePeg(2), w.hole(1, 1));
+    QCOMPARE(w.hole(1, 1)->color(), clBlue);
+    QCOMPARE(w.palettePeg(2)->color(), clLime);
+    // Palette onto palette is refused.
+    w.dragPeg(w.palettePeg(2), w.palettePeg(3));
+    QCOMPARE(w.palettePeg(3)->color(), clSilver);
+    // A click on a coloured peg is a drop on itself.
+    w.click(w.hole(1, 1));
+    QCOMPARE(w.hole(1, 1)->color(), clBlue);
+    // Fill the row: the button turns on with the fourth colour.
+    w.dragPeg(w.palettePeg(5), w.hole(1, 2));
+    w.dragPeg(w.palettePeg(6), w.hole(1, 3));
+    QVERIFY(!f.Button1->isEnabled());
+    w.dragPeg(w.palettePeg(8), w.hole(1, 4));
+    QVERIFY(f.Button1->isEnabled());
+    // Holes trade colours; the button stays on.
+    w.dragPeg(w.hole(1, 1), w.hole(1, 4));
+    QCOMPARE(w.hole(1, 1)->color(), clBlack);
+    QCOMPARE(w.hole(1, 4)->color(), clBlue);
+    QVERIFY(f.Button1->isEnabled());
+    // A colour back into another empty slot, and the button goes off.
+    w.dragPeg(w.hole(1, 4), w.palettePeg(5));
+    QCOMPARE(w.palettePeg(5)->color(), clBlue);
+    QCOMPARE(w.hole(1, 4)->color(), clSilver);
+    QVERIFY(!f.Button1->isEnabled());
+    // A drop released outside any peg changes nothing.
+    const TColor before = w.hole(1, 1)->color();
+    w.dragPeg(w.hole(1, 1), f.Label1);
+    QCOMPARE(w.hole(1, 1)->color(), before);
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void PlayTest::pegsOutsideTheRowInPlayNeitherDragNorTakeDrops()
+{
+    Window w;
+    w.fillRow(missing(w.code()).constData());
+    w.click(w.form->Button1);
+    QCOMPARE(w.form->controller().tirada, 2);
+    const TColor played = w.hole(1, 1)->color();
+    // From a played row.
+    w.dragPeg(w.hole(1, 1), w.hole(2, 1));
+    QCOMPARE(w.hole(2, 1)->color(), clSilver);
+    QCOMPARE(w.hole(1, 1)->color(), played);
+    // Into a played row, and into the secret row.
+    w.dragPeg(w.palettePeg(1), w.hole(1, 2));
+    w.dragPeg(w.palettePeg(1), &static_cast<TShape &>(w.form->Panel15->child(0)));
+    QCOMPARE(w.palettePeg(1)->color(), clRed);
+    QCOMPARE(static_cast<TShape &>(w.form->Panel15->child(0)).color(), clSilver);
+    // Key pegs are no drag source.
+    w.dragPeg(&static_cast<TShape &>(w.keyRow(1)->child(0)), w.hole(2, 1));
+    QCOMPARE(w.hole(2, 1)->color(), clSilver);
+}
+
+void PlayTest::dragShowsTheColourCursorWithItsHotspotTopLeft()
+{
+    Window w;
+    TShape *red = w.palettePeg(1);
+    QWidget *win = w.form.get();
+    // Entering a peg that holds a palette colour sets its drag cursor.
+    QTest::mouseMove(win->windowHandle(), w.form->Panel14->geometry().topLeft() + QPoint(2, 2));
+    QTest::mouseMove(win->windowHandle(), red->mapTo(win, red->rect().center()));
+    QCOMPARE(red->DragCursor, 1);
+
+    const QPoint from = red->mapTo(win, red->rect().center());
+    QTest::mousePress(win->windowHandle(), Qt::LeftButton, {}, from);
+    QVERIFY(QGuiApplication::overrideCursor());
+    const QPoint hole = w.hole(1, 1)->mapTo(win, w.hole(1, 1)->rect().center());
+    QTest::mouseMove(win->windowHandle(), hole);
+    QCursor *cursor = QGuiApplication::overrideCursor();
+    QCOMPARE(cursor->shape(), Qt::BitmapCursor);
+    QCOMPARE(cursor->hotSpot(), QPoint(0, 0));
+    QCOMPARE(cursor->pixmap().toImage().pixelColor(15, 15), QColor(255, 0, 0));
+    QTest::mouseMove(win->windowHandle(), w.form->Label1->geometry().center());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    QTest::mouseRelease(win->windowHandle(), Qt::LeftButton, {}, hole);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(w.hole(1, 1)->color(), clRed);
+
+    // The emptied slot keeps the cursor it had when entered again.
+    QTest::mouseMove(win->windowHandle(), from);
+    QCOMPARE(red->color(), clSilver);
+    QCOMPARE(red->DragCursor, 1);
+}
+
+void PlayTest::firstCheckThroughTheButton()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    w.fillRow(missing(w.code()).constData());
+    w.click(f.Button1);
+    QCOMPARE(keys(w, 1), QStringLiteral("----"));
+    QVERIFY(w.keyRow(1)->isVisible());
+    QVERIFY(w.row(1)->isVisible() && !w.row(1)->isEnabled());
+    QVERIFY(w.row(2)->isVisible() && w.row(2)->isEnabled());
+    QVERIFY(f.Timer1->isActive());
+    QVERIFY(f.Edit1->isHidden());
+    QVERIFY(f.Button4->isHidden());
+    QVERIFY(!f.Button1->isEnabled());
+    for (int i = 1; i <= 8; ++i)
+        QCOMPARE(w.palettePeg(i)->color(), kPalette[std::size_t(i - 1)]);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Label3->text(), QStringLiteral("0:00:01"), 2500);
+}
+
+void PlayTest::winThroughTheButtonsAndTheRealMessageBox()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    f.messageBox = nullptr; // the real box
+    QTest::keyClicks(f.Edit1, QStringLiteral("Ana"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Cromadix   [Ana]"));
+    w.fillRow(w.code().constData());
+    bool checked = false;
+    onNextModal([&](QWidget *box) {
+        auto *mb = qobject_cast<QMessageBox *>(box);
+        QVERIFY(mb);
+        QCOMPARE(mb->windowTitle(), QStringLiteral("Cromadix"));
+        QCOMPARE(mb->icon(), QMessageBox::NoIcon);
+        QCOMPARE(mb->buttons().size(), 1);
+        QVERIFY(mb->text().contains(
+            QStringLiteral("\n¡¡¡ ENHORABUENA !!!\nAna\n¡¡¡ LO CONSEGUISTE !!!")));
+        QVERIFY(mb->text().contains(QStringLiteral("Has necesitado 1 intentos")));
+        // The buttons of a win come only after the box is closed.
+        QVERIFY(f.Button3->isHidden());
+        checked = true;
+    });
+    w.click(f.Button1);
+    QVERIFY(checked);
+    QVERIFY(f.Label2->isVisible());
+    QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    QVERIFY(f.Button3->isVisible());
+    QVERIFY(f.Button4->isVisible());
+    QVERIFY(!f.Button1->isEnabled());
+    QVERIFY(!f.Timer1->isActive());
+    QCOMPARE(f.Label3->text(), QStringLiteral("0:00:00"));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(static_cast<TShape &>(f.Panel15->child(i)).color(),
+                 f.controller().combinacion[std::size_t(i)]);
+}
+
+void PlayTest::lossThroughTheButtons()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    const QByteArray wrong = missing(w.code());
+    for (int n = 1; n <= 12; ++n) {
+        w.fillRow(wrong.constData());
+        w.click(f.Button1);
+    }
+    QCOMPARE(w.messages.size(), 1);
+    QCOMPARE(w.messages[0],
+             QStringLiteral("¡¡¡ LO SIENTO !!!\r\n\r\n\r\n¡¡¡ Fallaste 12 intentos !!!"));
+    QCOMPARE(f.Label2->text(),
+             QStringLiteral("¡¡¡ LO SIENTO !!!\n\n\n¡¡¡ Fallaste 12 intentos !!!"));
+    QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(f.Button1->isEnabled());
+    QVERIFY(!f.Timer1->isActive());
+    w.click(f.Button1);
+    QCOMPARE(w.messages.size(), 2);
+    QCOMPARE(w.messages[1], w.messages[0]);
+    QCOMPARE(f.controller().tirada, 12);
+}
+
+void PlayTest::restartThroughTheButton()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    QTest::keyClicks(f.Edit1, QStringLiteral("Eva"));
+    for (int n = 1; n <= 3; ++n) {
+        w.fillRow(missing(w.code()).constData());
+        w.click(f.Button1);
+    }
+    w.click(f.Button2);
+    QVERIFY(!f.Timer1->isActive());
+    QCOMPARE(f.Label3->text(), QString());
+    for (int n = 2; n <= 12; ++n)
+        QVERIFY(w.row(n)->isHidden());
+    QVERIFY(w.row(1)->isEnabled());
+    QCOMPARE(f.controller().tirada, 1);
+    QVERIFY(f.Edit1->isVisible());
+    QCOMPARE(f.Edit1->text(), QStringLiteral("Eva"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Cromadix   [Eva]"));
+}
+
+void PlayTest::titleFollowsTheName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("empty") << ""
+                           << "Cromadix";
+    QTest::newRow("blanks only") << "   "
+                                 << "Cromadix";
+    QTest::newRow("a name") << "Ana"
+                            << "Cromadix   [Ana]";
+    QTest::newRow("blanks around") << "  Ana  "
+                                   << "Cromadix   [  Ana  ]";
+    QTest::newRow("tab and blank") << "\t Luis\t"
+                                   << "Cromadix   [\t Luis\t]";
+}
+
+void PlayTest::titleFollowsTheName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    Window w;
+    w.form->Edit1->setText(QStringLiteral("x"));
+    w.form->Edit1->setText(typed);
+    QCOMPARE(w.form->windowTitle(), title);
+    QCOMPARE(w.form->Edit1->text(), typed);
+}
+
+void PlayTest::clearingButtonEmptiesTheName()
+{
+    Window w;
+    QTest::keyClicks(w.form->Edit1, QStringLiteral("Ana"));
+    w.click(w.form->Edit1->rightButton());
+    QCOMPARE(w.form->Edit1->text(), QString());
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Cromadix"));
+    w.click(w.form->Edit1->rightButton());
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Cromadix"));
+}
+
+void PlayTest::handlerErrorsAreReportedAndTheGameGoesOn()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    w.fillRow(w.code().constData());
+    w.click(f.Button1);
+    // A plain file where the photos folder should be: the save fails.
+    QDir(f.photosPath()).removeRecursively();
+    QFile blocker(f.photosPath());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QString shown;
+    onNextModal([&](QWidget *box) {
+        auto *mb = qobject_cast<QMessageBox *>(box);
+        QVERIFY(mb);
+        QCOMPARE(mb->windowTitle(), QStringLiteral("Cromadix"));
+        QCOMPARE(mb->icon(), QMessageBox::Critical);
+        shown = mb->text();
+    });
+    w.click(f.Button3);
+    QVERIFY(shown.contains(f.photosPath()));
+    QVERIFY(shown.endsWith(QLatin1Char('.')));
+    QVERIFY(f.Button3->isVisible());
+    QVERIFY(f.Button4->isVisible());
+    // The game goes on: a restart still works.
+    w.click(f.Button2);
+    QCOMPARE(f.controller().tirada, 1);
+}
+
+CROMADIX_WIDGET_TEST_MAIN(PlayTest)
+#include "tst_play.moc"

@@ -1,0 +1,27 @@
+#include "Colors.h"
+
+namespace cromadix
+{
+
+QColor toQColor(TColor color, const QPalette &palette)
+{
+    if ((color >> 24) == 0xFF) {
+        switch (color & 0xFF) {
+        case 5: // window
+            return palette.color(QPalette::Base);
+        case 8: // window text
+            return palette.color(QPalette::WindowText);
+        case 15: // button face
+            return palette.color(QPalette::Button);
+        case 16: // button shadow
+            return palette.color(QPalette::Dark);
+        case 20: // button highlight
+            return palette.color(QPalette::Light);
+        default:
+            return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(redOf(color), greenOf(color), blueOf(color));
+}
+
+} // namespace cromadix

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "PegColor.h"
+
+#include <QColor>
+#include <QPalette>
+
+namespace cromadix
+{
+
+// A peg colour as Qt draws it; system colours (top byte 0xFF) come from the palette in force.
+QColor toQColor(TColor color, const QPalette &palette);
+
+} // namespace cromadix

@@ -1,0 +1,26 @@
+#include "ErrorBox.h"
+
+#include <QMessageBox>
+
+namespace cromadix
+{
+
+QString errorText(const QString &message)
+{
+    if (message.endsWith(QLatin1Char('.')))
+        return message;
+    return message + QLatin1Char('.');
+}
+
+void showErrorBox(QWidget *parent, const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, kAppTitle, errorText(message), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void reportHandlerError(QWidget *parent, const std::exception &error)
+{
+    showErrorBox(parent, QString::fromUtf8(error.what()));
+}
+
+} // namespace cromadix

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// The main window as designed, in pixels at 96 dots per inch, relative to the parent's client area.
+namespace cromadix::layout
+{
+
+inline constexpr QPoint kWindowPos{433, 107};
+inline constexpr QSize kClientSize{596, 724};
+
+inline constexpr QRect kLabel1{405, 42, 134, 16};
+inline constexpr QRect kLabel2{371, 129, 217, 184};
+inline constexpr QPoint kLabel3{405, 106};
+inline constexpr QRect kJvLinkLabel1{16, 552, 248, 70};
+inline constexpr QRect kImage1{291, 552, 152, 80};
+inline constexpr QRect kButton1{371, 487, 114, 59};
+inline constexpr QRect kPanel1{8, 9, 201, 480};
+inline constexpr QRect kButton2{496, 487, 92, 59};
+inline constexpr QRect kPanel14{8, 505, 349, 41};
+inline constexpr QRect kPanel15{387, 60, 172, 40};
+inline constexpr QRect kPanel16{220, 8, 137, 481};
+inline constexpr QRect kEdit1{384, 7, 179, 21};
+inline constexpr QRect kButton4{371, 381, 217, 43};
+inline constexpr QRect kButton5{371, 334, 217, 43};
+inline constexpr QRect kButton6{502, 651, 86, 65};
+inline constexpr QRect kButton3{371, 432, 217, 47};
+
+inline constexpr QSize kRowSize{201, 40};
+inline constexpr QSize kKeyRowSize{137, 40};
+inline constexpr int kHoleLefts[4] = {8, 48, 88, 128};
+inline constexpr int kHoleTop = 2;
+inline constexpr QSize kHoleSize{33, 36};
+inline constexpr QRect kShape4{127, 3, 33, 36}; // row 1's fourth hole stands a pixel off
+inline constexpr int kKeyLefts[4] = {8, 40, 71, 103};
+inline constexpr int kKeyTop = 2;
+inline constexpr QSize kKeySize{25, 36};
+inline constexpr int kPaletteLeft = 7;
+inline constexpr int kPaletteStep = 43;
+inline constexpr int kPaletteTop = 5;
+inline constexpr QSize kPalettePegSize{32, 32};
+inline constexpr int kSecretLefts[4] = {9, 48, 88, 128};
+inline constexpr int kSecretTop = 2;
+
+// Row n (1..12) stands at 480 - 40 n in the board and 481 - 40 n in the key column.
+constexpr int rowTop(int n)
+{
+    return 480 - 40 * n;
+}
+constexpr int keyRowTop(int n)
+{
+    return 481 - 40 * n;
+}
+
+} // namespace cromadix::layout

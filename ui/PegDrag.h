@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCursor>
+#include <QPoint>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QWidget;
+
+namespace cromadix
+{
+
+class TShape;
+
+// The window's own drag and drop of pegs. A drag lives while the left button is held on the
+// source peg (the peg keeps the mouse), never leaves the window, and shows the carried colour's
+// cursor with its hotspot at the picture's top-left pixel, which QDrag's cursors cannot do.
+class PegDrag
+{
+public:
+    // Asked for the control under the pointer: accept a drop of source on target?
+    using DragOver = std::function<bool(TShape &target, TShape &source)>;
+    using Drop = std::function<void(TShape &target, TShape &source)>;
+
+    PegDrag(QWidget &window, DragOver dragOver, Drop drop);
+
+    // Screen.Cursors: entries 1..8 are the colour cursors; 0 is the plain drag cursor.
+    void setCursor(int index, const QCursor &cursor);
+    const QCursor &cursorAt(int index) const;
+
+    void begin(TShape *source, QPoint globalPos);
+    void move(QPoint globalPos);
+    void end(QPoint globalPos);
+    void cancel();
+
+    TShape *source() const;
+    // The peg under globalPos that would take the drop, or nullptr when the place refuses.
+    TShape *acceptingTarget(QPoint globalPos) const;
+
+private:
+    void showCursor(bool accepted);
+
+    QWidget &window_;
+    DragOver dragOver_;
+    Drop drop_;
+    std::array<QCursor, 9> cursors_;
+    QPointer<TShape> source_;
+};
+
+} // namespace cromadix

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Board.h"
+
+#include <QFrame>
+
+#include <vector>
+
+namespace cromadix
+{
+
+// A panel of the board: the board itself, a row, a key row, the palette or the secret row.
+// It lists its children in the order the game walks them, which need not be their order on screen.
+class TPanel : public QWidget, public BoardControl
+{
+    Q_OBJECT
+public:
+    enum class Bevel { None, Raised };
+
+    TPanel(int tag, Bevel bevel, QWidget *parent);
+
+    // Appends child to the listed children; it must be a widget of this panel.
+    void list(BoardControl *child) { listed_.push_back(child); }
+    // Children placed at the bottom and stacked upwards, shown ones only, by their designed tops.
+    void alignBottom(QWidget *child, int designedTop);
+
+    // A caption drawn right-justified and centred vertically ("12 ").
+    void setRightCaption(const QString &text) { caption_ = text; }
+
+    int tag() const override { return tag_; }
+    int childCount() const override { return int(listed_.size()); }
+    BoardControl &child(int index) override { return *listed_.at(std::size_t(index)); }
+    TColor color() const override { return clBtnFace; }
+    void setColor(TColor) override {}
+    QString caption() const override { return caption_; }
+    void setCaption(const QString &text) override { caption_ = text; }
+    bool visible() const override { return !isHidden(); }
+    void setVisible(bool visible) override;
+    bool enabled() const override { return isEnabledTo(parentWidget()); }
+    void setEnabled(bool enabled) override { QWidget::setEnabled(enabled); }
+
+signals:
+    void mouseEntered();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+
+private:
+    void restack();
+
+    int tag_;
+    Bevel bevel_;
+    QString caption_;
+    std::vector<BoardControl *> listed_;
+    struct Aligned {
+        QWidget *widget;
+        int designedTop;
+    };
+    std::vector<Aligned> aligned_;
+};
+
+} // namespace cromadix

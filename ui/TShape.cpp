@@ -1,0 +1,68 @@
+#include "TShape.h"
+
+#include "Colors.h"
+#include "PegDrag.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace cromadix
+{
+
+TShape::TShape(Role role, int tag, TColor color, QWidget *parent)
+    : QWidget(parent), role_(role), tag_(tag), color_(color)
+{
+    setCursor(draggable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void TShape::setColor(TColor color)
+{
+    if (color == color_)
+        return;
+    color_ = color;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent *)
+{
+    // A circle on the smaller side, centred (half a pixel dropped), with a one-pixel outline.
+    const int d = qMin(width(), height());
+    const int x = (width() - d) / 2;
+    const int y = (height() - d) / 2;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(toQColor(color_, palette()));
+    p.drawEllipse(QRectF(x + 0.5, y + 0.5, d - 1, d - 1));
+}
+
+void TShape::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    if (draggable())
+        emit mouseEntered(this);
+}
+
+void TShape::mousePressEvent(QMouseEvent *event)
+{
+    // A drag starts at once, without a movement threshold: a click is a drop on itself.
+    if (event->button() == Qt::LeftButton && draggable() && drag_ && isEnabled())
+        drag_->begin(this, event->globalPosition().toPoint());
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void TShape::mouseMoveEvent(QMouseEvent *event)
+{
+    if (drag_ && drag_->source() == this)
+        drag_->move(event->globalPosition().toPoint());
+}
+
+void TShape::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && drag_ && drag_->source() == this)
+        drag_->end(event->globalPosition().toPoint());
+}
+
+} // namespace cromadix

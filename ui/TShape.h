@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Board.h"
+
+#include <QWidget>
+
+namespace cromadix
+{
+
+class PegDrag;
+
+// A circular peg: a hole, a key peg, a palette peg or a secret peg.
+class TShape : public QWidget, public BoardControl
+{
+    Q_OBJECT
+public:
+    enum class Role { Hole, Palette, Key, Secret };
+
+    TShape(Role role, int tag, TColor color, QWidget *parent);
+
+    Role role() const { return role_; }
+    // Holes and palette pegs take part in dragging; key and secret pegs never do.
+    bool draggable() const { return role_ == Role::Hole || role_ == Role::Palette; }
+    void setDrag(PegDrag *drag) { drag_ = drag; }
+
+    // Index into the cursor table shown while this peg is dragged over a place that accepts it;
+    // 0 is the plain drag cursor.
+    int DragCursor = 0;
+
+    int tag() const override { return tag_; }
+    int childCount() const override { return 0; }
+    BoardControl &child(int) override { return *this; }
+    TColor color() const override { return color_; }
+    void setColor(TColor color) override;
+    QString caption() const override { return {}; }
+    void setCaption(const QString &) override {}
+    bool visible() const override { return !isHidden(); }
+    void setVisible(bool visible) override { QWidget::setVisible(visible); }
+    bool enabled() const override { return isEnabledTo(parentWidget()); }
+    void setEnabled(bool enabled) override { QWidget::setEnabled(enabled); }
+
+signals:
+    void mouseEntered(cromadix::TShape *peg);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    Role role_;
+    int tag_;
+    TColor color_;
+    PegDrag *drag_ = nullptr;
+};
+
+} // namespace cromadix

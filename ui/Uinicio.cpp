@@ -1,0 +1,545 @@
+#include "Uinicio.h"
+
+#include "Colors.h"
+#include "DonationLink.h"
+#include "ErrorBox.h"
+#include "FolderOpener.h"
+#include "ImageButton.h"
+#include "Layout.h"
+#include "NameEdit.h"
+#include "PhotoFileName.h"
+#include "PhotoFolder.h"
+#include "PhotoSaver.h"
+#include "TPanel.h"
+#include "TShape.h"
+#include "WindowTitle.h"
+#include "ayuda.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace cromadix
+{
+
+namespace
+{
+
+using namespace layout;
+
+// A row or key-row panel and its four pegs, listed as the window lists them.
+struct PanelMembers {
+    int tag;
+    TPanel *TForm1::*panel;
+    std::array<TShape * TForm1::*, 4> pegs;
+};
+
+const PanelMembers kRowPanels[kRows] = {
+    {1, &TForm1::Panel2, {&TForm1::Shape1, &TForm1::Shape2, &TForm1::Shape3, &TForm1::Shape4}},
+    {12, &TForm1::Panel3, {&TForm1::Shape5, &TForm1::Shape6, &TForm1::Shape7, &TForm1::Shape8}},
+    {11, &TForm1::Panel4, {&TForm1::Shape9, &TForm1::Shape10, &TForm1::Shape11, &TForm1::Shape12}},
+    {10, &TForm1::Panel5, {&TForm1::Shape13, &TForm1::Shape14, &TForm1::Shape15, &TForm1::Shape16}},
+    {9, &TForm1::Panel6, {&TForm1::Shape17, &TForm1::Shape18, &TForm1::Shape19, &TForm1::Shape20}},
+    {8, &TForm1::Panel7, {&TForm1::Shape21, &TForm1::Shape22, &TForm1::Shape23, &TForm1::Shape24}},
+    {7, &TForm1::Panel8, {&TForm1::Shape25, &TForm1::Shape26, &TForm1::Shape27, &TForm1::Shape28}},
+    {6, &TForm1::Panel9, {&TForm1::Shape29, &TForm1::Shape30, &TForm1::Shape31, &TForm1::Shape32}},
+    {5, &TForm1::Panel10, {&TForm1::Shape33, &TForm1::Shape34, &TForm1::Shape35, &TForm1::Shape36}},
+    {4, &TForm1::Panel11, {&TForm1::Shape37, &TForm1::Shape38, &TForm1::Shape39, &TForm1::Shape40}},
+    {2, &TForm1::Panel12, {&TForm1::Shape41, &TForm1::Shape42, &TForm1::Shape43, &TForm1::Shape44}},
+    {3, &TForm1::Panel13, {&TForm1::Shape45, &TForm1::Shape46, &TForm1::Shape47, &TForm1::Shape48}},
+};
+
+const PanelMembers kKeyRowPanels[kRows] = {
+    {1, &TForm1::Panel17, {&TForm1::Shape61, &TForm1::Shape62, &TForm1::Shape63, &TForm1::Shape64}},
+    {12,
+     &TForm1::Panel18,
+     {&TForm1::Shape65, &TForm1::Shape66, &TForm1::Shape67, &TForm1::Shape68}},
+    {11,
+     &TForm1::Panel19,
+     {&TForm1::Shape69, &TForm1::Shape70, &TForm1::Shape71, &TForm1::Shape72}},
+    {10,
+     &TForm1::Panel20,
+     {&TForm1::Shape73, &TForm1::Shape74, &TForm1::Shape75, &TForm1::Shape76}},
+    {9, &TForm1::Panel21, {&TForm1::Shape77, &TForm1::Shape78, &TForm1::Shape79, &TForm1::Shape80}},
+    {8, &TForm1::Panel22, {&TForm1::Shape81, &TForm1::Shape82, &TForm1::Shape83, &TForm1::Shape84}},
+    {7, &TForm1::Panel23, {&TForm1::Shape85, &TForm1::Shape86, &TForm1::Shape87, &TForm1::Shape88}},
+    {6, &TForm1::Panel24, {&TForm1::Shape89, &TForm1::Shape90, &TForm1::Shape91, &TForm1::Shape92}},
+    {5, &TForm1::Panel25, {&TForm1::Shape93, &TForm1::Shape94, &TForm1::Shape95, &TForm1::Shape96}},
+    {4,
+     &TForm1::Panel26,
+     {&TForm1::Shape97, &TForm1::Shape98, &TForm1::Shape99, &TForm1::Shape100}},
+    {3,
+     &TForm1::Panel27,
+     {&TForm1::Shape101, &TForm1::Shape102, &TForm1::Shape103, &TForm1::Shape104}},
+    {2,
+     &TForm1::Panel28,
+     {&TForm1::Shape105, &TForm1::Shape106, &TForm1::Shape107, &TForm1::Shape108}},
+};
+
+TShape *TForm1::*const kPalettePegs[kPaletteSize] = {
+    &TForm1::Shape49, &TForm1::Shape50, &TForm1::Shape51, &TForm1::Shape52,
+    &TForm1::Shape53, &TForm1::Shape54, &TForm1::Shape55, &TForm1::Shape56};
+TShape *TForm1::*const kSecretPegs[kCodeLength] = {&TForm1::Shape57, &TForm1::Shape58,
+                                                   &TForm1::Shape59, &TForm1::Shape60};
+
+QFont fontOf(const QWidget *w, int pixels, bool bold)
+{
+    QFont f = w->font();
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// Pictures with white drawn transparent, white being the bottom-left pixel's colour.
+QPixmap transparentByBottomLeft(const QString &file)
+{
+    QImage image(file);
+    if (image.isNull())
+        return {};
+    const QRgb key = image.pixel(0, image.height() - 1);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
+    return pixmap;
+}
+
+} // namespace
+
+void TimerClock::start()
+{
+    timer_->start();
+}
+void TimerClock::stop()
+{
+    timer_->stop();
+}
+bool TimerClock::running() const
+{
+    return timer_->isActive();
+}
+TDateTime TimerClock::Now() const
+{
+    return toTDateTime(now());
+}
+
+TForm1::TForm1(Options options, QWidget *parent)
+    : QWidget(parent), options_(std::move(options)), clock_(Timer1), random_(options_.seed),
+      game(board_, clock_, random_, LocaleFormats::fromLocale(QLocale::system())),
+      drag_(
+          *this, [this](TShape &t, TShape &s) { return dragOver(t, s); },
+          [this](TShape &t, TShape &s) { dragDrop(t, s); })
+{
+    if (!options_.folderOpener) {
+        ownFolderOpener_ = std::make_unique<DesktopFolderOpener>();
+        options_.folderOpener = ownFolderOpener_.get();
+    }
+    if (!options_.urlOpener) {
+        ownUrlOpener_ = std::make_unique<DesktopUrlOpener>();
+        options_.urlOpener = ownUrlOpener_.get();
+    }
+    buildWindow();
+    connectHandlers();
+    setTabOrder();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    drag_.cancel();
+}
+
+void TForm1::buildWindow()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kAppTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/icon/cromadix.png")));
+    resize(kClientSize);
+    move(kWindowPos);
+    setAutoFillBackground(true);
+
+    for (int i = 0; i < 12; ++i)
+        ImageList1[std::size_t(i)] =
+            QPixmap(QStringLiteral(":/images/image%1.png").arg(i, 2, 10, QLatin1Char('0')));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    buildLabelsAndButtons();
+    buildBoard();
+    buildKeyColumn();
+    buildPaletteAndSecretRow();
+
+    board_.panel1 = Panel1;
+    board_.panel14 = Panel14;
+    board_.panel15 = Panel15;
+    board_.panel16 = Panel16;
+    board_.label2 = std::make_unique<LabelControl>(*Label2, false);
+    board_.label3 = std::make_unique<LabelControl>(*Label3, true);
+    board_.edit1 = std::make_unique<EditControl>(*Edit1);
+    board_.button1 = std::make_unique<WidgetControl>(*Button1);
+    board_.button3 = std::make_unique<WidgetControl>(*Button3);
+    board_.button4 = std::make_unique<WidgetControl>(*Button4);
+    board_.showMessage = [this](const QString &text) { ShowMessage(text); };
+}
+
+void TForm1::buildBoard()
+{
+    Panel1 = new TPanel(0, TPanel::Bevel::None, this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(kPanel1);
+    int shape = 1;
+    for (const PanelMembers &m : kRowPanels) {
+        auto *row = new TPanel(m.tag, TPanel::Bevel::Raised, Panel1);
+        this->*m.panel = row;
+        row->setObjectName(QStringLiteral("Panel%1").arg(&m - kRowPanels + 2));
+        row->setGeometry(QRect(QPoint(0, rowTop(m.tag)), kRowSize));
+        row->setRightCaption(QStringLiteral("%1 ").arg(m.tag));
+        row->setFont(fontOf(this, 13, true));
+        row->hide();
+        for (int p = 0; p < kCodeLength; ++p) {
+            auto *hole = new TShape(TShape::Role::Hole, 11 + p, clSilver, row);
+            this->*m.pegs[std::size_t(p)] = hole;
+            hole->setObjectName(QStringLiteral("Shape%1").arg(shape++));
+            hole->setGeometry(QRect(QPoint(kHoleLefts[p], kHoleTop), kHoleSize));
+            hole->setDrag(&drag_);
+            row->list(hole);
+        }
+        Panel1->list(row);
+        Panel1->alignBottom(row, rowTop(m.tag));
+    }
+    Shape4->setGeometry(kShape4);
+}
+
+void TForm1::buildKeyColumn()
+{
+    Panel16 = new TPanel(0, TPanel::Bevel::None, this);
+    Panel16->setObjectName(QStringLiteral("Panel16"));
+    Panel16->setGeometry(kPanel16);
+    int shape = 61;
+    for (const PanelMembers &m : kKeyRowPanels) {
+        auto *keys = new TPanel(m.tag, TPanel::Bevel::Raised, Panel16);
+        this->*m.panel = keys;
+        keys->setObjectName(QStringLiteral("Panel%1").arg(&m - kKeyRowPanels + 17));
+        keys->setGeometry(QRect(QPoint(0, keyRowTop(m.tag)), kKeyRowSize));
+        keys->hide();
+        for (int k = 0; k < kCodeLength; ++k) {
+            auto *peg = new TShape(TShape::Role::Key, k + 1, clBtnFace, keys);
+            this->*m.pegs[std::size_t(k)] = peg;
+            peg->setObjectName(QStringLiteral("Shape%1").arg(shape++));
+            peg->setGeometry(QRect(QPoint(kKeyLefts[k], kKeyTop), kKeySize));
+            keys->list(peg);
+        }
+        Panel16->list(keys);
+        Panel16->alignBottom(keys, keyRowTop(m.tag));
+    }
+}
+
+void TForm1::buildPaletteAndSecretRow()
+{
+    Panel14 = new TPanel(0, TPanel::Bevel::Raised, this);
+    Panel14->setObjectName(QStringLiteral("Panel14"));
+    Panel14->setGeometry(kPanel14);
+    Panel14->setFocusPolicy(Qt::TabFocus);
+    for (int i = 0; i < kPaletteSize; ++i) {
+        auto *peg = new TShape(TShape::Role::Palette, i + 1, kPalette[std::size_t(i)], Panel14);
+        this->*kPalettePegs[i] = peg;
+        peg->setObjectName(QStringLiteral("Shape%1").arg(49 + i));
+        peg->setGeometry(
+            QRect(QPoint(kPaletteLeft + kPaletteStep * i, kPaletteTop), kPalettePegSize));
+        peg->setDrag(&drag_);
+        Panel14->list(peg);
+    }
+
+    Panel15 = new TPanel(0, TPanel::Bevel::Raised, this);
+    Panel15->setObjectName(QStringLiteral("Panel15"));
+    Panel15->setGeometry(kPanel15);
+    for (int i = 0; i < kCodeLength; ++i) {
+        auto *peg = new TShape(TShape::Role::Secret, 0, clSilver, Panel15);
+        this->*kSecretPegs[i] = peg;
+        peg->setObjectName(QStringLiteral("Shape%1").arg(57 + i));
+        peg->setGeometry(QRect(QPoint(kSecretLefts[i], kSecretTop), kHoleSize));
+        Panel15->list(peg);
+    }
+    Panel15->setEnabled(false);
+}
+
+void TForm1::buildLabelsAndButtons()
+{
+    Label1 = new QLabel(QStringLiteral("Combinacion secreta"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(fontOf(this, 13, true));
+    {
+        QPalette pal = Label1->palette();
+        pal.setColor(QPalette::WindowText, toQColor(clNavy, pal));
+        Label1->setPalette(pal);
+    }
+    Label1->setGeometry(kLabel1); // its text never changes, so its designed size holds
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(kLabel2);
+    Label2->setFont(fontOf(this, 13, true));
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setWordWrap(false);
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label2->hide();
+
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setTextFormat(Qt::PlainText);
+    Label3->setContentsMargins(0, 0, 0, 0);
+    Label3->move(kLabel3);
+    Label3->adjustSize();
+
+    JvLinkLabel1 = new QLabel(donationText(), this);
+    JvLinkLabel1->setObjectName(QStringLiteral("JvLinkLabel1"));
+    JvLinkLabel1->setFont(fontOf(this, 12, false));
+    JvLinkLabel1->setWordWrap(true);
+    JvLinkLabel1->setTextFormat(Qt::PlainText);
+    JvLinkLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    {
+        QPalette pal = JvLinkLabel1->palette();
+        pal.setColor(QPalette::WindowText, toQColor(clNavy, pal));
+        JvLinkLabel1->setPalette(pal);
+    }
+    JvLinkLabel1->setGeometry(kJvLinkLabel1);
+    JvLinkLabel1->resize(kJvLinkLabel1.width(),
+                         JvLinkLabel1->heightForWidth(kJvLinkLabel1.width()));
+
+    Image1 = new ClickableImage(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/donation/donar.gif")));
+    Image1->setGeometry(kImage1);
+
+    Button1 = new ImageButton(QStringLiteral("Comprobar"), ImageButton::Placement::Left, 5, this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(kButton1);
+    Button1->setFont(fontOf(this, 13, true));
+    Button1->setImages(ImageList1[3], ImageList1[4]);
+
+    Button2 = new ImageButton(QStringLiteral("Reiniciar"), ImageButton::Placement::Top, 12, this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(kButton2);
+    Button2->setFont(fontOf(this, 11, true));
+    Button2->setImages(ImageList1[6]);
+
+    Edit1 = new NameEdit(QStringLiteral("Introduce tu nombre"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(kEdit1);
+    Edit1->rightButton()->setImages(ImageList1[0], ImageList1[1], ImageList1[2]);
+
+    Button4 = new ImageButton(QStringLiteral("Abrir carpeta de fotos"),
+                              ImageButton::Placement::Left, 10, this);
+    Button4->setObjectName(QStringLiteral("Button4"));
+    Button4->setGeometry(kButton4);
+    Button4->setFont(fontOf(this, 11, true));
+    Button4->setImages(ImageList1[9]);
+
+    Button5 =
+        new ImageButton(QStringLiteral("Ayuda del juego"), ImageButton::Placement::Left, 10, this);
+    Button5->setObjectName(QStringLiteral("Button5"));
+    Button5->setGeometry(kButton5);
+    Button5->setFont(fontOf(this, 11, true));
+    Button5->setImages(ImageList1[10]);
+
+    Button6 = new ImageButton(QStringLiteral("Salir"), ImageButton::Placement::Top, 5, this);
+    Button6->setObjectName(QStringLiteral("Button6"));
+    Button6->setGeometry(kButton6);
+    Button6->setFont(fontOf(this, 11, true));
+    Button6->setImages(ImageList1[11]);
+
+    Button3 = new ImageButton(QStringLiteral("Guardar foto de la partida"),
+                              ImageButton::Placement::LeftJoined, 4, this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->setGeometry(kButton3);
+    Button3->setFont(fontOf(this, 11, true));
+    Button3->setImages(transparentByBottomLeft(QStringLiteral(":/images/button3.png")));
+    Button3->hide();
+}
+
+void TForm1::connectHandlers()
+{
+    connect(Button1, &QPushButton::clicked, this, [this] { handle([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { handle([this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { handle([this] { Button3Click(); }); });
+    connect(Button4, &QPushButton::clicked, this, [this] { handle([this] { Button4Click(); }); });
+    connect(Button5, &QPushButton::clicked, this, [this] { handle([this] { Button5Click(); }); });
+    connect(Button6, &QPushButton::clicked, this, [this] { handle([this] { Button6Click(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { handle([this] { Timer1Timer(); }); });
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { handle([this] { Edit1Change(); }); });
+    connect(Edit1->rightButton(), &QAbstractButton::clicked, this,
+            [this] { handle([this] { Edit1RightButtonClick(); }); });
+    connect(Image1, &ClickableImage::clicked, this, [this] { handle([this] { Image1Click(); }); });
+    connect(Panel14, &TPanel::mouseEntered, this,
+            [this] { handle([this] { Panel14MouseEnter(); }); });
+    for (TShape *peg : findChildren<TShape *>())
+        if (peg->draggable())
+            connect(peg, &TShape::mouseEntered, this,
+                    [this](TShape *p) { handle([this, p] { Shape49MouseEnter(p); }); });
+}
+
+void TForm1::setTabOrder()
+{
+    const QWidget *const order[] = {Button1, Button2, Panel14, Edit1,
+                                    Button4, Button5, Button6, Button3};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
+    for (QWidget *w : {static_cast<QWidget *>(Panel1), static_cast<QWidget *>(Panel15),
+                       static_cast<QWidget *>(Panel16), static_cast<QWidget *>(Image1)})
+        w->setFocusPolicy(Qt::NoFocus);
+}
+
+template <typename Handler> void TForm1::handle(Handler &&handler)
+{
+    guarded(this, std::forward<Handler>(handler));
+}
+
+void TForm1::FormCreate()
+{
+    game.FormCreate();
+    CargarCursores();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    // Runs before the window is first drawn, so it is first seen with row 1 open.
+    if (!shown_) {
+        shown_ = true;
+        handle([this] { FormShow(); });
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::FormShow()
+{
+    const QString parent = options_.photosParent.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                           : options_.photosParent;
+    path = photosFolderPath(parent);
+    preparePhotosFolder(path);
+    game.FormShow();
+}
+
+void TForm1::Button1Click()
+{
+    game.Button1Click();
+}
+void TForm1::Button2Click()
+{
+    game.Button2Click();
+}
+void TForm1::Timer1Timer()
+{
+    game.Timer1Timer();
+}
+void TForm1::Button6Click()
+{
+    close();
+}
+
+void TForm1::Button3Click()
+{
+    const QString stamp = FormatDateTime(kPhotoStampFormat, game.hora);
+    const QImage picture = grab().toImage();
+    savePhoto(picture, photoFilePath(path, Edit1->text(), stamp));
+    Button3->hide();
+    Button4->show();
+}
+
+void TForm1::Button4Click()
+{
+    options_.folderOpener->openFolder(path);
+}
+
+void TForm1::Button5Click()
+{
+    if (fayuda)
+        fayuda->exec();
+}
+
+void TForm1::Image1Click()
+{
+    options_.urlOpener->openUrl(donationUrl());
+}
+
+void TForm1::Edit1Change()
+{
+    setWindowTitle(windowTitleFor(Edit1->text()));
+}
+
+void TForm1::Edit1RightButtonClick()
+{
+    Edit1->setText(QString());
+}
+
+void TForm1::Panel14MouseEnter()
+{
+    Panel14->setFocus();
+}
+
+void TForm1::Shape49MouseEnter(TShape *peg)
+{
+    if (const int cursor = game.dragCursorFor(peg->color()))
+        peg->DragCursor = cursor;
+}
+
+bool TForm1::Shape49DragOver(TShape &target, TShape &source)
+{
+    return game.Shape49DragOver(target, source);
+}
+
+bool TForm1::Shape5DragOve(TShape &target, TShape &source)
+{
+    return game.Shape5DragOve(target, source);
+}
+
+void TForm1::Shape49DragDrop(TShape &target, TShape &source)
+{
+    handle([&] { game.Shape49DragDrop(target, source); });
+}
+
+void TForm1::Shape5DragDrop(TShape &target, TShape &source)
+{
+    handle([&] { game.Shape5DragDrop(target, source); });
+}
+
+void TForm1::CargarCursores()
+{
+    for (int i = 1; i <= kPaletteSize; ++i) {
+        const QPixmap picture(QStringLiteral(":/cursors/c%1.png").arg(i));
+        drag_.setCursor(i, QCursor(picture, 0, 0));
+    }
+}
+
+bool TForm1::dragOver(TShape &target, TShape &source)
+{
+    return target.role() == TShape::Role::Palette ? Shape49DragOver(target, source)
+                                                  : Shape5DragOve(target, source);
+}
+
+void TForm1::dragDrop(TShape &target, TShape &source)
+{
+    if (target.role() == TShape::Role::Palette)
+        Shape49DragDrop(target, source);
+    else
+        Shape5DragDrop(target, source);
+}
+
+void TForm1::ShowMessage(const QString &text)
+{
+    if (messageBox) {
+        messageBox(text);
+        return;
+    }
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::NoIcon, kAppTitle, shown, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ShowMessage"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace cromadix

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "Board.h"
+#include "ControlAdapters.h"
+#include "GameController.h"
+#include "PegDrag.h"
+#include "RandomIndexSource.h"
+#include "WindowBoard.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QTimer;
+
+namespace cromadix
+{
+
+class EditRightButton;
+class FolderOpener;
+class ImageButton;
+class ClickableImage;
+class NameEdit;
+class TPanel;
+class TShape;
+class Tfayuda;
+class UrlOpener;
+
+// The clock of the game: Timer1 ticks, the time read from a swappable source.
+class TimerClock : public GameClock
+{
+public:
+    explicit TimerClock(QTimer *&timer) : timer_(timer) {}
+    void start() override;
+    void stop() override;
+    bool running() const override;
+    TDateTime Now() const override;
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+
+private:
+    QTimer *&timer_;
+};
+
+// What tests may set when they build the main window; the program leaves it all as it is.
+struct WindowOptions {
+    std::optional<std::uint32_t> seed; // fixed draws; otherwise seeded once per run
+    QString photosParent;              // the folder that holds "fotos"; the executable's by default
+    FolderOpener *folderOpener = nullptr;
+    UrlOpener *urlOpener = nullptr;
+};
+
+// The main window: the board, the key column, the palette, the secret row, the labels and the
+// buttons; a thin layer that hands every event to the game controller.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    using Options = WindowOptions;
+
+    explicit TForm1(Options options = {}, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void setHelpWindow(Tfayuda *help) { fayuda = help; }
+
+    // Event handlers.
+    void FormCreate();
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Timer1Timer();
+    void Edit1Change();
+    void Edit1RightButtonClick();
+    void Image1Click();
+    void Panel14MouseEnter();
+    void Shape49MouseEnter(TShape *peg);
+    bool Shape49DragOver(TShape &target, TShape &source);
+    bool Shape5DragOve(TShape &target, TShape &source);
+    void Shape49DragDrop(TShape &target, TShape &source);
+    void Shape5DragDrop(TShape &target, TShape &source);
+    void CargarCursores();
+
+    // The end-of-game message box: modal, no icon, one OK, titled "Cromadix". Tests replace it.
+    void ShowMessage(const QString &text);
+    std::function<void(const QString &)> messageBox;
+
+    GameController &controller() { return game; }
+    TimerClock &clock() { return clock_; }
+    PegDrag &drag() { return drag_; }
+    const QString &photosPath() const { return path; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildWindow();
+    void buildBoard();
+    void buildKeyColumn();
+    void buildPaletteAndSecretRow();
+    void buildLabelsAndButtons();
+    void connectHandlers();
+    bool dragOver(TShape &target, TShape &source);
+    void dragDrop(TShape &target, TShape &source);
+    void setTabOrder();
+    template <typename Handler> void handle(Handler &&handler);
+
+public:
+    // References to every control, named and declared as the window's layout orders them.
+    ImageButton *Button1 = nullptr;
+    TPanel *Panel1 = nullptr;
+    TPanel *Panel2 = nullptr;
+    TShape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr;
+    TPanel *Panel3 = nullptr;
+    TShape *Shape5 = nullptr, *Shape6 = nullptr, *Shape7 = nullptr, *Shape8 = nullptr;
+    TPanel *Panel4 = nullptr;
+    TShape *Shape9 = nullptr, *Shape10 = nullptr, *Shape11 = nullptr, *Shape12 = nullptr;
+    TPanel *Panel5 = nullptr;
+    TShape *Shape13 = nullptr, *Shape14 = nullptr, *Shape15 = nullptr, *Shape16 = nullptr;
+    TPanel *Panel6 = nullptr;
+    TShape *Shape17 = nullptr, *Shape18 = nullptr, *Shape19 = nullptr, *Shape20 = nullptr;
+    TPanel *Panel7 = nullptr;
+    TShape *Shape21 = nullptr, *Shape22 = nullptr, *Shape23 = nullptr, *Shape24 = nullptr;
+    TPanel *Panel8 = nullptr;
+    TShape *Shape25 = nullptr, *Shape26 = nullptr, *Shape27 = nullptr, *Shape28 = nullptr;
+    TPanel *Panel9 = nullptr;
+    TShape *Shape29 = nullptr, *Shape30 = nullptr, *Shape31 = nullptr, *Shape32 = nullptr;
+    TPanel *Panel10 = nullptr;
+    TShape *Shape33 = nullptr, *Shape34 = nullptr, *Shape35 = nullptr, *Shape36 = nullptr;
+    TPanel *Panel11 = nullptr;
+    TShape *Shape37 = nullptr, *Shape38 = nullptr, *Shape39 = nullptr, *Shape40 = nullptr;
+    TPanel *Panel12 = nullptr;
+    TShape *Shape41 = nullptr, *Shape42 = nullptr, *Shape43 = nullptr, *Shape44 = nullptr;
+    TPanel *Panel13 = nullptr;
+    TShape *Shape45 = nullptr, *Shape46 = nullptr, *Shape47 = nullptr, *Shape48 = nullptr;
+    ImageButton *Button2 = nullptr;
+    TPanel *Panel14 = nullptr;
+    TShape *Shape49 = nullptr, *Shape50 = nullptr, *Shape51 = nullptr, *Shape52 = nullptr;
+    TShape *Shape53 = nullptr, *Shape54 = nullptr, *Shape55 = nullptr, *Shape56 = nullptr;
+    TPanel *Panel15 = nullptr;
+    TShape *Shape57 = nullptr, *Shape58 = nullptr, *Shape59 = nullptr, *Shape60 = nullptr;
+    QLabel *Label1 = nullptr;
+    TPanel *Panel16 = nullptr;
+    TPanel *Panel17 = nullptr;
+    TShape *Shape61 = nullptr, *Shape62 = nullptr, *Shape63 = nullptr, *Shape64 = nullptr;
+    TPanel *Panel18 = nullptr;
+    TShape *Shape65 = nullptr, *Shape66 = nullptr, *Shape67 = nullptr, *Shape68 = nullptr;
+    TPanel *Panel19 = nullptr;
+    TShape *Shape69 = nullptr, *Shape70 = nullptr, *Shape71 = nullptr, *Shape72 = nullptr;
+    TPanel *Panel20 = nullptr;
+    TShape *Shape73 = nullptr, *Shape74 = nullptr, *Shape75 = nullptr, *Shape76 = nullptr;
+    TPanel *Panel21 = nullptr;
+    TShape *Shape77 = nullptr, *Shape78 = nullptr, *Shape79 = nullptr, *Shape80 = nullptr;
+    TPanel *Panel22 = nullptr;
+    TShape *Shape81 = nullptr, *Shape82 = nullptr, *Shape83 = nullptr, *Shape84 = nullptr;
+    TPanel *Panel23 = nullptr;
+    TShape *Shape85 = nullptr, *Shape86 = nullptr, *Shape87 = nullptr, *Shape88 = nullptr;
+    TPanel *Panel24 = nullptr;
+    TShape *Shape89 = nullptr, *Shape90 = nullptr, *Shape91 = nullptr, *Shape92 = nullptr;
+    TPanel *Panel25 = nullptr;
+    TShape *Shape93 = nullptr, *Shape94 = nullptr, *Shape95 = nullptr, *Shape96 = nullptr;
+    TPanel *Panel26 = nullptr;
+    TShape *Shape97 = nullptr, *Shape98 = nullptr, *Shape99 = nullptr, *Shape100 = nullptr;
+    TPanel *Panel27 = nullptr;
+    TShape *Shape101 = nullptr, *Shape102 = nullptr, *Shape103 = nullptr, *Shape104 = nullptr;
+    TPanel *Panel28 = nullptr;
+    TShape *Shape105 = nullptr, *Shape106 = nullptr, *Shape107 = nullptr, *Shape108 = nullptr;
+    QLabel *Label2 = nullptr;
+    NameEdit *Edit1 = nullptr;
+    std::array<QPixmap, 12> ImageList1;
+    ImageButton *Button4 = nullptr;
+    QLabel *Label3 = nullptr;
+    QTimer *Timer1 = nullptr;
+    ImageButton *Button5 = nullptr;
+    ImageButton *Button6 = nullptr;
+    ImageButton *Button3 = nullptr;
+    QLabel *JvLinkLabel1 = nullptr;
+    ClickableImage *Image1 = nullptr;
+
+    QString path; // the photos folder, without a trailing separator
+
+private:
+    Options options_;
+    Tfayuda *fayuda = nullptr;
+    TimerClock clock_;
+    RandomIndexSource random_;
+    WindowBoard board_;
+    GameController game;
+    PegDrag drag_;
+    bool shown_ = false;
+    std::unique_ptr<FolderOpener> ownFolderOpener_;
+    std::unique_ptr<UrlOpener> ownUrlOpener_;
+};
+
+} // namespace cromadix

@@ -1,0 +1,18 @@
+#include "Startup.h"
+#include "Uinicio.h"
+#include "ayuda.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    cromadix::prepareApplication(app);
+
+    cromadix::TForm1 Form1;
+    cromadix::Tfayuda fayuda;
+    Form1.setHelpWindow(&fayuda);
+
+    Form1.show();
+    return app.exec();
+}
