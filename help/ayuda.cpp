@@ -1,6 +1,5 @@
 #include "ayuda.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -60,8 +59,10 @@ void Tfayuda::keyPressEvent(QKeyEvent *event)
 
 void Tfayuda::closeEvent(QCloseEvent *event)
 {
-    setResult(kCloseBoxResult);
-    QDialog::closeEvent(event);
+    // QDialog would reject(), which reports 0; the close box reports a result of its own.
+    if (isVisible())
+        done(kCloseBoxResult);
+    event->accept();
 }
 
 } // namespace cromadix

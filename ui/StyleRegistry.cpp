@@ -100,7 +100,9 @@ bool TrySetStyle(QApplication &app, const StyleRegistry &registry, const QString
     if (QStyle *qtStyle = QStyleFactory::create(style->base))
         app.setStyle(qtStyle);
     app.setPalette(style->palette);
-    app.setStyleSheet(style->styleSheet);
+    // An empty sheet keeps Qt's style sheet machinery out of every paint.
+    if (!style->styleSheet.isEmpty())
+        app.setStyleSheet(style->styleSheet);
     return true;
 }
 

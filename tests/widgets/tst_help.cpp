@@ -2,16 +2,86 @@
 
 #include "ayuda.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTextLayout>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 using namespace cromadix;
 using cromadix::test::Window;
 
-class HelpTest : public QObject {
+namespace
+{
+
+// Runs `whileOpen` once the help window's modal loop is running; closes it with "Cerrar" if
+// `whileOpen` left it open, so a failing check never hangs the test.
+void duringHelp(Tfayuda &help, std::function<void()> whileOpen)
+{
+    QTimer::singleShot(0, &help, [&help, whileOpen] {
+        whileOpen();
+        if (help.isVisible())
+            help.Button1->click();
+    });
+}
+
+// Everything of the game a stray event could change, in one comparable value.
+struct GameState {
+    int row;
+    Code code;
+    QList<TColor> pegs; // every hole and key peg, rows 1..12
+    QString clock;
+    bool clockRunning;
+    bool checkEnabled;
+
+    static GameState of(const Window &w)
+    {
+        TForm1 &f = *w.form;
+        GameState s{f.controller().tirada, f.controller().combinacion, {}, f.Label3->text(),
+                    f.Timer1->isActive(), f.Button1->isEnabled()};
+        for (int n = 1; n <= 12; ++n)
+            for (int p = 1; p <= 4; ++p) {
+                s.pegs << w.hole(n, p)->color();
+                s.pegs << static_cast<TShape *>(findByTag(*w.keyRow(n), p))->color();
+            }
+        return s;
+    }
+    bool operator==(const GameState &) const = default;
+};
+
+// A guess without a colour of the code: it scores nothing and never ends the game.
+QByteArray losingGuess(const QByteArray &code)
+{
+    QByteArray out;
+    for (char c = '1'; c <= '8' && out.size() < 4; ++c)
+        if (!code.contains(c))
+            out += c;
+    return out;
+}
+
+} // namespace
+
+class HelpTest : public QObject
+{
     Q_OBJECT
 private slots:
     void helpWindowAsDesigned();
+    void helpWindowIsAFixedDialogWithOnlyACloseBox();
+    void helpOpensAtItsPlaceWhereverTheMainWindowIs();
+    void closingKeys_data();
+    void closingKeys();
+    void closeBoxGivesItsOwnResult();
+    void mainWindowReopensTheSameHelpWindow();
+    void gameAndClockRunOnWhileHelpIsOpen();
+    void donationTextIsOneWrappedParagraph();
+    void donationPictureAsksForThePageEachClick();
+    void helpPictureIsOpaqueRgbAtItsSize();
+    void donationPictureIsShownWithItsTransparency();
 };
 
 void HelpTest::helpWindowAsDesigned()
@@ -20,9 +90,244 @@ void HelpTest::helpWindowAsDesigned()
     QCOMPARE(help.windowTitle(), QStringLiteral("Ayuda Cromadix"));
     QCOMPARE(help.size(), QSize(608, 673));
     QCOMPARE(help.Image1->geometry(), QRect(0, 0, 608, 628));
+    QVERIFY(help.Image1->pixmap().size() == QSize(608, 628));
     QCOMPARE(help.Button1->geometry(), QRect(533, 648, 75, 25));
     QCOMPARE(help.Button1->text(), QStringLiteral("Cerrar"));
     QVERIFY(help.Button1->isDefault());
+
+    // "Cerrar" is the one place the keyboard can reach.
+    QVERIFY(help.Button1->focusPolicy() & Qt::TabFocus);
+    for (QWidget *w : help.findChildren<QWidget *>())
+        if (w != help.Button1)
+            QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), qPrintable(w->objectName()));
+}
+
+void HelpTest::helpWindowIsAFixedDialogWithOnlyACloseBox()
+{
+    Tfayuda help;
+    const Qt::WindowFlags flags = help.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(help.minimumSize(), QSize(608, 673));
+    QCOMPARE(help.maximumSize(), QSize(608, 673));
+}
+
+void HelpTest::helpOpensAtItsPlaceWhereverTheMainWindowIs()
+{
+    Window w;
+    Tfayuda help;
+    w.form->setHelpWindow(&help);
+    for (const QPoint mainAt : {QPoint(433, 107), QPoint(20, 30), QPoint(700, 300)}) {
+        w.form->move(mainAt);
+        QRect seen;
+        duringHelp(help, [&] { seen = help.geometry(); });
+        w.click(w.form->Button5);
+        QCOMPARE(seen, QRect(QPoint(433, 89), QSize(608, 673)));
+    }
+}
+
+void HelpTest::closingKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+}
+
+void HelpTest::closingKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    Tfayuda help;
+    bool openAfterKey = false;
+    bool focusOnClose = false;
+    duringHelp(help, [&] {
+        focusOnClose = help.focusWidget() == help.Button1;
+        QTest::keyClick(&help, Qt::Key(key));
+        openAfterKey = help.isVisible();
+    });
+    const int result = help.exec();
+    QVERIFY(focusOnClose);
+    QCOMPARE(openAfterKey, !closes);
+    // Either the key or the fallback "Cerrar" closed it: both are the button's result.
+    QCOMPARE(result, 1);
+}
+
+void HelpTest::closeBoxGivesItsOwnResult()
+{
+    Tfayuda help;
+    // Through the window system, as the frame's close box would.
+    duringHelp(help, [&] { help.windowHandle()->close(); });
+    QCOMPARE(help.exec(), Tfayuda::kCloseBoxResult);
+    QVERIFY(help.isHidden());
+
+    // And "Cerrar" still gives 1 the next time.
+    duringHelp(help, [] {});
+    QCOMPARE(help.exec(), 1);
+}
+
+void HelpTest::mainWindowReopensTheSameHelpWindow()
+{
+    Window w;
+    Tfayuda help;
+    w.form->setHelpWindow(&help);
+    QList<QWidget *> opened;
+    for (int i = 0; i < 2; ++i) {
+        duringHelp(help, [&] { opened << QApplication::activeModalWidget(); });
+        w.click(w.form->Button5);
+        QVERIFY(help.isHidden());
+    }
+    QCOMPARE(opened, (QList<QWidget *>{&help, &help}));
+    QVERIFY(help.isModal());
+}
+
+void HelpTest::gameAndClockRunOnWhileHelpIsOpen()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    const QDateTime start(QDate(2024, 5, 6), QTime(17, 30, 0));
+    QDateTime now = start;
+    f.clock().now = [&now] { return now; };
+
+    w.fillRow(losingGuess(w.code()).constData());
+    w.click(f.Button1); // scores row 1 and starts the clock
+    QCOMPARE(f.controller().tirada, 2);
+    QVERIFY(f.Timer1->isActive());
+    w.dragPeg(w.palettePeg(1), w.hole(2, 1)); // a peg already in the row in play
+    const GameState before = GameState::of(w);
+
+    Tfayuda help;
+    f.setHelpWindow(&help);
+    QString clockWhileOpen;
+    duringHelp(help, [&] {
+        // The main window takes no input: a drag and a click on "Reiniciar" are lost.
+        w.dragPeg(w.palettePeg(2), w.hole(2, 2));
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
+                          f.Button2->mapTo(&f, f.Button2->rect().center()));
+        now = start.addSecs(3 * 60 + 7);
+        QSignalSpy ticks(f.Timer1, &QTimer::timeout);
+        ticks.wait(3000);
+        clockWhileOpen = f.Label3->text();
+    });
+    w.click(f.Button5);
+
+    QCOMPARE(clockWhileOpen, QStringLiteral("0:03:07"));
+    GameState after = GameState::of(w);
+    QCOMPARE(after.clock, QStringLiteral("0:03:07"));
+    after.clock = before.clock;
+    QVERIFY(after == before);
+    QVERIFY(w.messages.isEmpty());
+}
+
+void HelpTest::donationTextIsOneWrappedParagraph()
+{
+    Window w;
+    QLabel *label = w.form->JvLinkLabel1;
+    const QString text = label->text();
+    QVERIFY(!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')));
+    QVERIFY(!text.contains(QStringLiteral("  ")));
+    QVERIFY(text.contains(QStringLiteral("PayPal.Para ello")));
+    QVERIFY(text.contains(QStringLiteral("usted. Si lo desea")));
+    QVERIFY(text.startsWith(QStringLiteral("Ayúdeme a seguir")));
+    QVERIFY(text.endsWith(QStringLiteral("Muchas gracias")));
+
+    QVERIFY(label->wordWrap());
+    QCOMPARE(label->font().family(), QFont(QStringLiteral("Tahoma")).family());
+    QCOMPARE(label->font().pixelSize(), 12);
+    QVERIFY(!label->font().bold());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(label->pos(), QPoint(16, 552));
+    QCOMPARE(label->width(), 248);
+
+    // Laid out as the label lays it out: broken only at blanks, every line within the width,
+    // and the label exactly as tall as its lines.
+    const QFontMetrics fm(label->font());
+    QTextLayout layout(text, label->font());
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(248);
+        if (line.textStart() > 0)
+            QCOMPARE(text.at(line.textStart() - 1), QLatin1Char(' '));
+        QVERIFY(line.naturalTextWidth() <= 248);
+        ++lines;
+    }
+    layout.endLayout();
+    QVERIFY2(lines >= 3, qPrintable(QString::number(lines)));
+    QCOMPARE(label->height(), fm.boundingRect(QRect(0, 0, 248, 10000), Qt::TextWordWrap, text)
+                                  .height());
+    QCOMPARE(label->height(), lines * fm.height());
+}
+
+void HelpTest::donationPictureAsksForThePageEachClick()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    const QUrl page = donationUrl();
+    QCOMPARE(page.scheme(), QStringLiteral("http"));
+    QVERIFY(!page.host().isEmpty());
+    QCOMPARE(page.path(), QStringLiteral("/pay.html"));
+    QCOMPARE(page.toString(), QStringLiteral("http://%1/pay.html").arg(page.host()));
+
+    w.fillRow(losingGuess(w.code()).constData());
+    w.click(f.Button1);
+    const GameState before = GameState::of(w);
+
+    QTest::mouseClick(f.Image1, Qt::RightButton);
+    QVERIFY(w.urls.opened.isEmpty());
+    w.click(f.Image1);
+    w.click(f.Image1);
+    QCOMPARE(w.urls.opened, (QList<QUrl>{page, page}));
+    QVERIFY(GameState::of(w) == before);
+    QVERIFY(w.folders.opened.isEmpty());
+}
+
+void HelpTest::helpPictureIsOpaqueRgbAtItsSize()
+{
+    QFile file(QStringLiteral(":/help/ayuda.png"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.read(26);
+    // The header says it all: 608 x 628, 8 bits a channel, colour type 2 (RGB, no alpha).
+    QCOMPARE(png.left(8), QByteArray("\x89PNG\r\n\x1a\n"));
+    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+    const auto be32 = [&](int at) {
+        return quint32(quint8(png[at])) << 24 | quint32(quint8(png[at + 1])) << 16 |
+               quint32(quint8(png[at + 2])) << 8 | quint32(quint8(png[at + 3]));
+    };
+    QCOMPARE(be32(16), 608u);
+    QCOMPARE(be32(20), 628u);
+    QCOMPARE(int(quint8(png[24])), 8);
+    QCOMPARE(int(quint8(png[25])), 2);
+
+    const QImage image(QStringLiteral(":/help/ayuda.png"));
+    QCOMPARE(image.size(), QSize(608, 628));
+    QVERIFY(!image.hasAlphaChannel());
+}
+
+void HelpTest::donationPictureIsShownWithItsTransparency()
+{
+    QFile file(QStringLiteral(":/donation/donar.gif"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(6), QByteArray("GIF89a"));
+
+    QImageReader reader(QStringLiteral(":/donation/donar.gif"));
+    QCOMPARE(reader.imageCount(), 1);
+
+    // What the window shows keeps the clear pixels.
+    Window w;
+    const QImage shown = w.form->Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.size(), QSize(152, 80));
+    int clear = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            clear += qAlpha(shown.pixel(x, y)) == 0;
+    QVERIFY(clear > 0);
 }
 
 CROMADIX_WIDGET_TEST_MAIN(HelpTest)

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,6 +57,7 @@ private slots:
     void winThroughTheButtonsAndTheRealMessageBox();
     void lossThroughTheButtons();
     void restartThroughTheButton();
+    void savedPhotoAndOpenedFolder();
     void titleFollowsTheName_data();
     void titleFollowsTheName();
     void clearingButtonEmptiesTheName();
@@ -276,6 +278,29 @@ void PlayTest::restartThroughTheButton()
     QVERIFY(f.Edit1->isVisible());
     QCOMPARE(f.Edit1->text(), QStringLiteral("Eva"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Cromadix   [Eva]"));
+}
+
+void PlayTest::savedPhotoAndOpenedFolder()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    QTest::keyClicks(f.Edit1, QStringLiteral(" Ana/b "));
+    f.clock().now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
+    w.fillRow(w.code().constData());
+    w.click(f.Button1);
+    const QImage before = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    w.click(f.Button3);
+    const QString file = f.photosPath() + QStringLiteral("/ Ana_b _21-02-13_18.05.09.bmp");
+    QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    QCOMPARE(QDir(f.photosPath()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(QFileInfo(file).size(), 54 + 596 * 724 * 4);
+    QImage saved(file);
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), before);
+    QVERIFY(f.Button3->isHidden());
+    QVERIFY(f.Button4->isVisible());
+
+    w.click(f.Button4);
+    QCOMPARE(w.folders.opened, QStringList{f.photosPath()});
 }
 
 void PlayTest::titleFollowsTheName_data()

@@ -1,0 +1,135 @@
+#include "WindowFixture.h"
+
+#include "ErrorBox.h"
+#include "StyleRegistry.h"
+
+#include <QMessageBox>
+#include <QStyle>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace cromadix;
+
+namespace
+{
+
+// Reads the next modal box to open, then closes it.
+struct ModalReader {
+    ModalReader()
+    {
+        QTimer::singleShot(0, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                icon = box->icon();
+                buttons = int(box->buttons().size());
+                box->close();
+            }
+        });
+    }
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void styleIsFoundByTheNameInsideIt_data();
+    void styleIsFoundByTheNameInsideIt();
+    void theStyleIsInForceForTheWholeApplication();
+    void aMissingStyleIsReportedAndThePlainLookKept();
+    void errorsEscapingAHandlerAreShownAndTheProgramGoesOn_data();
+    void errorsEscapingAHandlerAreShownAndTheProgramGoesOn();
+    void messageBoxesKeepTheApplicationTitle();
+};
+
+void StartupTest::styleIsFoundByTheNameInsideIt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("as written") << "Lavender Classico" << true;
+    QTest::newRow("lower case") << "lavender classico" << true;
+    QTest::newRow("upper case") << "LAVENDER CLASSICO" << true;
+    QTest::newRow("the file's name") << "lavender-classico" << false;
+    QTest::newRow("another style") << "Carbon" << false;
+}
+
+void StartupTest::styleIsFoundByTheNameInsideIt()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+    QCOMPARE(StyleRegistry().find(name).has_value(), found);
+}
+
+void StartupTest::theStyleIsInForceForTheWholeApplication()
+{
+    QCOMPARE(QApplication::style()->metaObject()->className(), "QFusionStyle");
+    QCOMPARE(QApplication::palette().color(QPalette::Button), QColor(0xE8, 0xE4, 0xF3));
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QApplication::font().pixelSize(), 11);
+    test::Window w;
+    QCOMPARE(w.form->palette().color(QPalette::Window), QColor(0xE8, 0xE4, 0xF3));
+    // A blank key peg is drawn in the style's button face.
+    const QImage image = w.form->grab().toImage();
+    QCOMPARE(image.pixelColor(w.form->Panel14->geometry().topLeft() + QPoint(3, 20)),
+             QColor(0xE8, 0xE4, 0xF3));
+}
+
+void StartupTest::aMissingStyleIsReportedAndThePlainLookKept()
+{
+    const QPalette before = QApplication::palette();
+    ModalReader box;
+    QVERIFY(!TrySetStyle(*qApp, StyleRegistry(), QStringLiteral("Nope"), true));
+    QCOMPARE(box.title, QStringLiteral("Cromadix"));
+    QCOMPARE(box.text, QStringLiteral("Style 'Nope' not found"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, 1);
+    QCOMPARE(QApplication::palette(), before);
+}
+
+void StartupTest::errorsEscapingAHandlerAreShownAndTheProgramGoesOn_data()
+{
+    QTest::addColumn<QString>("thrown");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("full stop added") << "No se puede"
+                                     << "No se puede.";
+    QTest::newRow("full stop kept") << "Disco lleno."
+                                    << "Disco lleno.";
+    QTest::newRow("accents") << "Ocurrió un error"
+                             << "Ocurrió un error.";
+}
+
+void StartupTest::errorsEscapingAHandlerAreShownAndTheProgramGoesOn()
+{
+    QFETCH(QString, thrown);
+    QFETCH(QString, shown);
+    ModalReader box;
+    bool after = false;
+    guarded(nullptr, [&] { throw std::runtime_error(thrown.toStdString()); });
+    guarded(nullptr, [&] { after = true; });
+    QCOMPARE(box.title, QStringLiteral("Cromadix"));
+    QCOMPARE(box.text, shown);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY(after);
+}
+
+void StartupTest::messageBoxesKeepTheApplicationTitle()
+{
+    test::Window w;
+    w.form->messageBox = nullptr;
+    w.form->Edit1->setText(QStringLiteral("Ana"));
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Cromadix   [Ana]"));
+    ModalReader box;
+    w.form->ShowMessage(QStringLiteral("uno\r\ndos"));
+    QCOMPARE(box.title, QStringLiteral("Cromadix"));
+    QCOMPARE(box.text, QStringLiteral("uno\ndos"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+}
+
+CROMADIX_WIDGET_TEST_MAIN(StartupTest)
+#include "tst_startup.moc"
