@@ -32,3 +32,25 @@ QFont windowFont(const QString &family, int pixels, bool bold)
 }
 
 } // namespace cromadix
+
+namespace cromadix
+{
+
+namespace
+{
+int pixelSizeOf(const QFont &font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96 / 72);
+}
+} // namespace
+
+int designLineHeight(const QFont &font)
+{
+    return qRound(pixelSizeOf(font) * 2472 / 2048.0);
+}
+int designAscent(const QFont &font)
+{
+    return qRound(pixelSizeOf(font) * 2049 / 2048.0);
+}
+
+} // namespace cromadix

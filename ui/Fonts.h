@@ -14,3 +14,14 @@ QString loadWindowFontFamily();
 QFont windowFont(const QString &family, int pixels, bool bold = false);
 
 } // namespace cromadix
+
+namespace cromadix
+{
+
+// Line height and ascent as the window was designed: Tahoma's Windows metrics (ascent 2049 and
+// descent 423 in 2048 units). Wine's Tahoma draws these sizes from bitmap strikes whose metrics
+// are tighter, which would pack lines closer than the designed labels allow.
+int designLineHeight(const QFont &font);
+int designAscent(const QFont &font);
+
+} // namespace cromadix

@@ -1,5 +1,7 @@
 #include "TPanel.h"
 
+#include "Fonts.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -62,8 +64,9 @@ void TPanel::paintEvent(QPaintEvent *)
         const QFontMetrics fm(font());
         const int inset = bevel_ == Bevel::Raised ? 1 : 0;
         const int x = width() - inset - fm.horizontalAdvance(caption_);
-        const int y = (height() - fm.height()) / 2 + fm.ascent();
-        p.setPen(palette().color(QPalette::WindowText));
+        const int y = (height() - designLineHeight(font())) / 2 + designAscent(font());
+        // The caption keeps its colour on a disabled (played) row.
+        p.setPen(palette().color(QPalette::Active, QPalette::WindowText));
         p.setFont(font());
         p.drawText(x, y, caption_);
     }

@@ -12,6 +12,7 @@
 #include "PhotoSaver.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "TextLabel.h"
 #include "WindowTitle.h"
 #include "ayuda.h"
 
@@ -166,6 +167,8 @@ void TForm1::buildWindow()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+    // A coarse timer may fire up to 5 % early, which would show a second late.
+    Timer1->setTimerType(Qt::PreciseTimer);
 
     buildLabelsAndButtons();
     buildBoard();
@@ -278,13 +281,10 @@ void TForm1::buildLabelsAndButtons()
     }
     Label1->setGeometry(kLabel1); // its text never changes, so its designed size holds
 
-    Label2 = new QLabel(this);
+    Label2 = new TextLabel(TextLabel::Wrap::None, this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(kLabel2);
     Label2->setFont(fontOf(this, 13, true));
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setWordWrap(false);
-    Label2->setTextFormat(Qt::PlainText);
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label2->hide();
 
@@ -295,20 +295,17 @@ void TForm1::buildLabelsAndButtons()
     Label3->move(kLabel3);
     Label3->adjustSize();
 
-    JvLinkLabel1 = new QLabel(donationText(), this);
+    JvLinkLabel1 = new TextLabel(TextLabel::Wrap::AtBlanks, this);
     JvLinkLabel1->setObjectName(QStringLiteral("JvLinkLabel1"));
+    JvLinkLabel1->setText(donationText());
     JvLinkLabel1->setFont(fontOf(this, 12, false));
-    JvLinkLabel1->setWordWrap(true);
-    JvLinkLabel1->setTextFormat(Qt::PlainText);
-    JvLinkLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     {
         QPalette pal = JvLinkLabel1->palette();
         pal.setColor(QPalette::WindowText, toQColor(clNavy, pal));
         JvLinkLabel1->setPalette(pal);
     }
     JvLinkLabel1->setGeometry(kJvLinkLabel1);
-    JvLinkLabel1->resize(kJvLinkLabel1.width(),
-                         JvLinkLabel1->heightForWidth(kJvLinkLabel1.width()));
+    JvLinkLabel1->fitHeight();
 
     Image1 = new ClickableImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -28,6 +28,7 @@ class ClickableImage;
 class NameEdit;
 class TPanel;
 class TShape;
+class TextLabel;
 class Tfayuda;
 class UrlOpener;
 
@@ -172,7 +173,7 @@ public:
     TShape *Shape101 = nullptr, *Shape102 = nullptr, *Shape103 = nullptr, *Shape104 = nullptr;
     TPanel *Panel28 = nullptr;
     TShape *Shape105 = nullptr, *Shape106 = nullptr, *Shape107 = nullptr, *Shape108 = nullptr;
-    QLabel *Label2 = nullptr;
+    TextLabel *Label2 = nullptr;
     NameEdit *Edit1 = nullptr;
     std::array<QPixmap, 12> ImageList1;
     ImageButton *Button4 = nullptr;
@@ -181,7 +182,7 @@ public:
     ImageButton *Button5 = nullptr;
     ImageButton *Button6 = nullptr;
     ImageButton *Button3 = nullptr;
-    QLabel *JvLinkLabel1 = nullptr;
+    TextLabel *JvLinkLabel1 = nullptr;
     ClickableImage *Image1 = nullptr;
 
     QString path; // the photos folder, without a trailing separator

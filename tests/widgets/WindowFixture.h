@@ -7,6 +7,7 @@
 #include "Startup.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "TextLabel.h"
 #include "Uinicio.h"
 
 #include <QApplication>

@@ -1,0 +1,56 @@
+#include "TextLabel.h"
+
+#include "Fonts.h"
+
+#include <QPainter>
+
+namespace cromadix
+{
+
+TextLabel::TextLabel(Wrap wrap, QWidget *parent) : QLabel(parent), wrap_(wrap)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+QStringList TextLabel::lines() const
+{
+    const QStringList paragraphs = text().split(QLatin1Char('\n'));
+    if (wrap_ == Wrap::None)
+        return paragraphs;
+    const QFontMetrics fm(font());
+    QStringList out;
+    for (const QString &paragraph : paragraphs) {
+        QString line;
+        for (const QString &word : paragraph.split(QLatin1Char(' '))) {
+            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width()) {
+                out << line;
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        out << line;
+    }
+    return out;
+}
+
+void TextLabel::fitHeight()
+{
+    resize(width(), int(lines().size()) * designLineHeight(font()));
+}
+
+void TextLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const int lineHeight = designLineHeight(font());
+    int baseline = designAscent(font());
+    for (const QString &line : lines()) {
+        p.drawText(0, baseline, line);
+        baseline += lineHeight;
+    }
+}
+
+} // namespace cromadix

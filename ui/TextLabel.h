@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+
+namespace cromadix
+{
+
+// A label that lays its text out as the window was designed: lines at the design line height,
+// drawn from the top-left corner, cut off at the label's edges. With wrapping, one paragraph
+// broken only at blanks within the label's width, the height following the lines.
+class TextLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    enum class Wrap { None, AtBlanks };
+
+    TextLabel(Wrap wrap, QWidget *parent);
+
+    // The lines as drawn: the text's own line breaks, and with wrapping, breaks at blanks.
+    QStringList lines() const;
+    // Keeps the width and sets the height to the lines' (wrapping labels only).
+    void fitHeight();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Wrap wrap_;
+};
+
+} // namespace cromadix
