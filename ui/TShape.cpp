@@ -55,7 +55,12 @@ void TShape::mousePressEvent(QMouseEvent *event)
 
 void TShape::mouseMoveEvent(QMouseEvent *event)
 {
-    if (drag_ && drag_->source() == this)
+    if (!drag_ || drag_->source() != this)
+        return;
+    // The release went elsewhere (the grab was lost): the drag ends without a drop.
+    if (!(event->buttons() & Qt::LeftButton))
+        drag_->cancel();
+    else
         drag_->move(event->globalPosition().toPoint());
 }
 

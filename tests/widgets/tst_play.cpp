@@ -60,6 +60,7 @@ private slots:
     void savedPhotoAndOpenedFolder();
     void titleFollowsTheName_data();
     void titleFollowsTheName();
+    void cueTextShowsOnlyWhileEmptyAndUnfocused();
     void clearingButtonEmptiesTheName();
     void handlerErrorsAreReportedAndTheGameGoesOn();
 };
@@ -328,6 +329,20 @@ void PlayTest::titleFollowsTheName()
     w.form->Edit1->setText(typed);
     QCOMPARE(w.form->windowTitle(), title);
     QCOMPARE(w.form->Edit1->text(), typed);
+}
+
+void PlayTest::cueTextShowsOnlyWhileEmptyAndUnfocused()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Edit1->setFocus();
+    QVERIFY(f.Edit1->hasFocus());
+    QCOMPARE(f.Edit1->placeholderText(), QString());
+    f.Button2->setFocus();
+    QCOMPARE(f.Edit1->placeholderText(), QStringLiteral("Introduce tu nombre"));
+    QCOMPARE(f.Edit1->text(), QString());
 }
 
 void PlayTest::clearingButtonEmptiesTheName()
