@@ -4,7 +4,7 @@
 // compose-help.sh) whenever the window's look changes, look at the result, and check it in.
 //
 // usage: compose_help OUTPUT.png [--grab FILE]
-//   --grab FILE  also writes the untouched grab of the window, to see what the parts came from.
+//   --grab FILE  also writes the grab of the window that the parts are cut from.
 
 #include "Board.h"
 #include "DonationLink.h"
@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -29,6 +30,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace cromadix
@@ -127,13 +129,44 @@ void playPosition(TForm1 &form, QDateTime &now)
 // ---------------------------------------------------------------------------------------------
 // Drawing helpers
 
-QFont tahoma(int pixels, bool bold)
-{
-    QFont font(QApplication::font().family());
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+// Text in the window's Tahoma. Wine's Tahoma Bold draws these small sizes thin and widely
+// spaced, so emphasis is the regular face thickened by an outline of its own colour instead.
+struct Face {
+    int pixels;
+    bool heavy = false;
+
+    static constexpr qreal kStroke = 0.6;
+
+    QFont font() const
+    {
+        QFont f(QApplication::font().family());
+        f.setPixelSize(pixels);
+        return f;
+    }
+    QFontMetricsF metrics() const { return QFontMetricsF(font()); }
+    qreal width(const QString &text) const
+    {
+        return metrics().horizontalAdvance(text) + (heavy ? kStroke : 0);
+    }
+    void draw(QPainter &p, QPointF baseline, const QString &text, const QColor &colour) const
+    {
+        if (!heavy) {
+            p.setFont(font());
+            p.setPen(colour);
+            p.drawText(baseline, text);
+            return;
+        }
+        QPainterPath path;
+        path.addText(baseline + QPointF(kStroke / 2, 0), font(), text);
+        p.save();
+        p.setPen(QPen(colour, kStroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(colour);
+        p.drawPath(path);
+        p.restore();
+    }
+};
+
+const Face kCalloutFace{12, true};
 
 void drawArrow(QPainter &p, QPointF from, QPointF to)
 {
@@ -144,7 +177,7 @@ void drawArrow(QPainter &p, QPointF from, QPointF to)
     const qreal head = 8, half = 3.5;
     const QPointF base = to - unit * head;
     p.setPen(QPen(Qt::black, 1.2));
-    p.drawLine(from, base);
+    p.drawLine(from, base + unit);
     QPainterPath tip;
     tip.moveTo(to);
     tip.lineTo(base + normal * half);
@@ -155,22 +188,26 @@ void drawArrow(QPainter &p, QPointF from, QPointF to)
     p.drawPath(tip);
 }
 
-// Blue explanation lines, top-left at `at`; returns their bounding box.
+// Blue explanation lines hanging from `at`: their top-left, top-right or top-centre as aligned.
+// Returns their bounding box.
 QRectF drawCallout(QPainter &p, QPointF at, const QStringList &lines,
                    Qt::Alignment align = Qt::AlignLeft)
 {
-    p.setFont(tahoma(12, true));
-    p.setPen(kCallout);
-    const QFontMetricsF fm(p.font());
+    const QFontMetricsF fm = kCalloutFace.metrics();
     qreal width = 0;
     for (const QString &line : lines)
-        width = std::max(width, fm.horizontalAdvance(line));
-    const qreal left = align & Qt::AlignRight ? at.x() - width : at.x();
+        width = std::max(width, kCalloutFace.width(line));
+    const qreal left = align & Qt::AlignRight     ? at.x() - width
+                       : align & Qt::AlignHCenter ? at.x() - width / 2
+                                                  : at.x();
     qreal y = at.y();
     for (const QString &line : lines) {
-        const qreal x = align & Qt::AlignRight ? left + width - fm.horizontalAdvance(line) : left;
-        p.drawText(QPointF(x, y + fm.ascent()), line);
-        y += fm.lineSpacing();
+        const qreal spare = width - kCalloutFace.width(line);
+        const qreal x = align & Qt::AlignRight     ? left + spare
+                        : align & Qt::AlignHCenter ? left + spare / 2
+                                                   : left;
+        kCalloutFace.draw(p, QPointF(x, y + fm.ascent()), line, kCallout);
+        y += fm.lineSpacing() + 1;
     }
     return QRectF(left, at.y(), width, y - at.y());
 }
@@ -182,10 +219,10 @@ void drawNoteBox(QPainter &p, const QRect &box)
     p.drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-// Running text with bold words and framed phrases, wrapped at blanks.
+// Running text with emphasised words and framed phrases, wrapped at blanks.
 struct Run {
     QString text;
-    bool bold = false;
+    bool heavy = false;
     bool framed = false;
     bool glued = false; // follows the previous run without a blank
 };
@@ -196,16 +233,14 @@ struct Flow {
     QRectF box;
     int pixels;
     qreal lineHeight;
-    qreal paragraphGap;
 
     // Draws the paragraphs from the top of the box and returns the y below the last line.
     qreal draw(const std::vector<Paragraph> &paragraphs)
     {
         qreal top = box.top();
-        for (const Paragraph &para : paragraphs) {
-            top = drawParagraph(para, top) + paragraphGap;
-        }
-        return top - paragraphGap;
+        for (const Paragraph &para : paragraphs)
+            top = drawParagraph(para, top);
+        return top;
     }
 
 private:
@@ -215,33 +250,33 @@ private:
         qreal lineTop = top;
         bool lineStart = true;
         for (const Run &run : para) {
-            const QFont font = tahoma(pixels, run.bold);
-            const QFontMetricsF fm(font);
+            const Face face{pixels, run.heavy};
+            const QFontMetricsF fm = face.metrics();
             const qreal blank = fm.horizontalAdvance(QLatin1Char(' '));
             QRectF frame;
             const QStringList words = run.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             for (qsizetype i = 0; i < words.size(); ++i) {
-                const qreal w = fm.horizontalAdvance(words[i]);
+                const qreal w = face.width(words[i]);
                 const bool gluedHere = i == 0 && run.glued;
                 qreal at = lineStart || gluedHere ? x : x + blank;
-                if (!lineStart && at + w > box.right() && !gluedHere) {
+                if (!lineStart && !gluedHere && at + w > box.right()) {
                     if (run.framed && !frame.isNull())
                         drawFrame(frame);
                     frame = QRectF();
                     lineTop += lineHeight;
                     at = box.left();
                 }
-                p.setFont(font);
-                p.setPen(Qt::black);
                 const qreal baseline = lineTop + (lineHeight - fm.height()) / 2 + fm.ascent();
-                p.drawText(QPointF(at, baseline), words[i]);
+                face.draw(p, QPointF(at, std::round(baseline)), words[i], Qt::black);
                 if (run.framed)
                     frame = frame.united(QRectF(at, lineTop, w, lineHeight));
                 x = at + w;
                 lineStart = false;
             }
-            if (run.framed && !frame.isNull())
+            if (run.framed && !frame.isNull()) {
                 drawFrame(frame);
+                x += 3; // what follows clears the frame
+            }
         }
         return lineTop + lineHeight;
     }
@@ -249,10 +284,11 @@ private:
     void drawFrame(const QRectF &r)
     {
         p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(kPink, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(std::floor(r.left()) - 1.5, std::floor(r.top()) + 0.5,
-                          std::ceil(r.width()) + 3, std::ceil(r.height()) - 1));
+        p.drawRect(QRect(QPoint(int(std::floor(r.left())) - 2, int(std::floor(r.top()))),
+                         QPoint(int(std::ceil(r.right())) + 1, int(std::ceil(r.bottom())))));
         p.restore();
     }
 };
@@ -260,6 +296,8 @@ private:
 // A classic title bar: a blue gradient, the icon, the title and three raised boxes.
 void drawCaptionBar(QPainter &p, const QRect &bar)
 {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
     QLinearGradient shade(bar.topLeft(), bar.topRight());
     shade.setColorAt(0, QColor(10, 36, 106));
     shade.setColorAt(1, QColor(166, 202, 240));
@@ -269,16 +307,15 @@ void drawCaptionBar(QPainter &p, const QRect &bar)
                             .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const int middle = bar.top() + bar.height() / 2;
     p.drawImage(QPoint(bar.left() + 4, middle - 8), icon);
-    p.setFont(tahoma(11, true));
-    p.setPen(Qt::white);
-    const QFontMetricsF fm(p.font());
-    p.drawText(QPointF(bar.left() + 25, middle - fm.height() / 2 + fm.ascent()),
-               QStringLiteral("Cromadix"));
+    const Face title{12, true};
+    const QFontMetricsF fm = title.metrics();
+    title.draw(p, QPointF(bar.left() + 25, std::round(middle - fm.height() / 2 + fm.ascent())),
+               QStringLiteral("Cromadix"), Qt::white);
 
     const QSize boxSize(16, 14);
     const QColor face(212, 208, 200), dark(128, 128, 128), light(255, 255, 255);
     for (int i = 0; i < 3; ++i) {
-        // close, maximise, minimise from the right, with a gap before close
+        // Close, maximise and minimise from the right, with a gap before close.
         const int right = bar.right() - 2 - i * boxSize.width() - (i > 0 ? 2 : 0);
         const QRect box(QPoint(right - boxSize.width() + 1, middle - boxSize.height() / 2),
                         boxSize);
@@ -295,6 +332,7 @@ void drawCaptionBar(QPainter &p, const QRect &bar)
 
         const QRect glyph = box.adjusted(4, 3, -5, -4);
         p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
         switch (i) {
         case 0: // close: an X two pixels thick
             for (int t = 0; t < 2; ++t) {
@@ -303,7 +341,6 @@ void drawCaptionBar(QPainter &p, const QRect &bar)
             }
             break;
         case 1: // maximise: a frame with a thick top
-            p.setBrush(Qt::NoBrush);
             p.drawRect(glyph.adjusted(0, 0, -1, -1));
             p.drawLine(glyph.topLeft() + QPoint(0, 1), glyph.topRight() + QPoint(-1, 1));
             break;
@@ -312,6 +349,9 @@ void drawCaptionBar(QPainter &p, const QRect &bar)
             break;
         }
     }
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(bar.bottomLeft(), bar.bottomRight());
+    p.restore();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -338,45 +378,51 @@ QImage compose(const Grab &grab, TForm1 &form)
 
     drawCaptionBar(p, QRect(0, 0, kPictureSize.width(), 22));
 
-    // The number of rows, in the window's own colours of warning.
-    drawNoteBox(p, QRect(60, 39, 528, 22));
-    p.setFont(tahoma(13, true));
-    p.setPen(kPink);
-    p.drawText(QRect(60, 39, 528, 22), Qt::AlignCenter,
-               QStringLiteral("Tiene  12 oportunidades de averiguar la combinación secreta"));
+    // How many tries there are, in the pink the game's messages stand out in.
+    const QRect tries(60, 39, 528, 22);
+    drawNoteBox(p, tries);
+    {
+        const Face face{13, true};
+        const QString text =
+            QStringLiteral("Tiene  12 oportunidades de averiguar la combinación secreta");
+        const QFontMetricsF fm = face.metrics();
+        face.draw(
+            p,
+            QPointF(tries.left() + (tries.width() - face.width(text)) / 2,
+                    std::round(tries.top() + (tries.height() - fm.height()) / 2 + fm.ascent())),
+            text, kPink);
+    }
 
     // The secret row, its heading and the clock.
-    const QPoint secretAt(404, 84);
-    p.drawImage(QPoint(422, 66), grab.part(form.Label1));
+    const QPoint secretAt(404, 86);
+    p.drawImage(QPoint(422, 68), grab.part(form.Label1));
     p.drawImage(secretAt, grab.part(form.Panel15));
     const QImage clock = grab.part(form.Label3);
-    const QPoint clockAt(422, 130);
+    const QPoint clockAt(422, 134);
     p.drawImage(clockAt, clock);
 
-    const QRectF hidden =
-        drawCallout(p, QPointF(14, 80),
-                    {QStringLiteral("Durante el juego los colores"),
-                     QStringLiteral("de la combinación secreta estan ocultos")});
-    drawArrow(p, QPointF(hidden.right() + 8, hidden.center().y()),
-              QPointF(secretAt.x() - 3, secretAt.y() + 20));
+    const QRectF hidden = drawCallout(p, QPointF(14, 80),
+                                      {QStringLiteral("Durante el juego los colores"),
+                                       QStringLiteral("de la combinación secreta estan ocultos")});
+    drawArrow(p, QPointF(hidden.right() + 8, hidden.bottom() - 6),
+              QPointF(secretAt.x() - 3, secretAt.y() + 22));
 
-    const QRectF duration =
-        drawCallout(p, QPointF(clockAt.x() - 200, clockAt.y()),
-                    {QStringLiteral("Duración de la partida")});
-    drawArrow(p, QPointF(duration.right() + 8, duration.center().y()),
-              QPointF(clockAt.x() - 3, clockAt.y() + clock.height() / 2.0));
+    const QRectF duration = drawCallout(p, QPointF(clockAt.x() - 190, clockAt.y() - 1),
+                                        {QStringLiteral("Duración de la partida")});
+    drawArrow(p, QPointF(duration.right() + 8, clockAt.y() + clock.height() / 2.0),
+              QPointF(clockAt.x() - 4, clockAt.y() + clock.height() / 2.0));
 
     // The rules.
     const QRect rules(27, 158, 564, 142);
     drawNoteBox(p, rules);
-    Flow flow{p, QRectF(rules).adjusted(7, 4, -7, -4), 11, 13.0, 2.0};
-    flow.draw({
+    Flow flow{p, QRectF(rules).adjusted(7, 3, -6, -3), 11, 13.0};
+    const qreal rulesEnd = flow.draw({
         {{QStringLiteral(
-            "El juego consiste en descubrir la combinación secreta arrastrando fichas de colores "
-            "desde el panel de selección hasta el panel activo. Con las cuatro fichas puestas se "
-            "pulsa el botón de comprobación, que muestra las pistas en el panel de pistas; cada "
-            "panel de pistas es el del panel activo que tiene a su izquierda. Las pistas son "
-            "fichas de tres colores posibles:")}},
+            "El juego consiste en adivinar la combinación secreta arrastrando fichas de colores "
+            "desde el panel de selección hasta el panel activo. Después se pulsa el botón de "
+            "comprobación, que muestra las pistas en el panel de pistas. Cada panel de pistas "
+            "corresponde al panel activo de su izquierda. Las pistas son fichas de tres "
+            "colores:")}},
         {{QStringLiteral("Verde:"), true},
          {QStringLiteral("Hay una ficha del color correcto y en la posición correcta en el panel "
                          "activo.")}},
@@ -387,77 +433,88 @@ QImage compose(const Grab &grab, TForm1 &form)
          {QStringLiteral("La ficha no tiene ni el color ni la posicion correcta.")}},
         {{QStringLiteral("IMPORTANTE:"), true},
          {QStringLiteral("las pistas no dicen la posición ni el color de las fichas acertadas o "
-                         "equivocadas; indican")},
+                         "falladas,")},
          {QStringLiteral("solamente la cantidad"), false, true},
          {QStringLiteral("."), false, false, true}},
-        {{QStringLiteral("Ejemplo,"), true},
+        {{QStringLiteral("Ejemplo:"), true},
          {QStringLiteral(
-             "en la fila 3 del tablero de abajo: una pista verde por la ficha fucsia, de color "
-             "correcto en su sitio; dos negras por la negra y la verde, de colores correctos "
-             "fuera de su sitio; y una blanca por la amarilla, cuyo color no está en la "
-             "combinación.")}},
+             "en la fila 3 del tablero de abajo hay una pista verde por la ficha fucsia, que "
+             "tiene el color correcto en la posición correcta; dos negras por la ficha negra y "
+             "la verde, que tienen el color correcto en una posición incorrecta; y una blanca "
+             "por la amarilla, cuyo color no está en la combinación.")}},
     });
+    // A longer text or a larger face would spill out of the box: stop rather than draw it.
+    if (rulesEnd > rules.bottom() - 1)
+        fail("the rules run past their box");
 
-    // The board cut down to its first four rows, each with its key row to its right.
-    const QPoint boardAt(8, 334);
+    // The board cut down to its first four rows, each with its key row to its right; the key
+    // column stands empty beside row 4 until that row is checked, as in the window.
+    const QPoint boardAt(8, 338);
     const int keyColumnX = boardAt.x() + (form.Panel16->x() - form.Panel1->x());
     for (int n = 1; n <= 4; ++n) {
         const int y = boardAt.y() + (4 - n) * 40;
-        p.drawImage(QPoint(boardAt.x(), y), grab.part(&rowTagged(*form.Panel1, n)));
-        p.drawImage(QPoint(keyColumnX, y), grab.part(&rowTagged(*form.Panel16, n)));
+        const TPanel &row = rowTagged(*form.Panel1, n);
+        p.drawImage(QPoint(boardAt.x(), y), grab.part(&row));
+        const TPanel &keys = rowTagged(*form.Panel16, n);
+        const QRect keysAt =
+            keys.isVisible()
+                ? QRect(keys.mapTo(&form, QPoint(0, 0)), keys.size())
+                : QRect(QPoint(form.Panel16->x(), row.mapTo(&form, QPoint(0, 0)).y()), keys.size());
+        p.drawImage(QPoint(keyColumnX, y), grab.image.copy(keysAt));
     }
     const int boardBottom = boardAt.y() + 4 * 40;
 
-    const QPoint paletteAt(8, boardBottom + 18);
+    const QPoint paletteAt(8, boardBottom + 14);
     p.drawImage(paletteAt, grab.part(form.Panel14));
 
-    const QRectF active = drawCallout(p, QPointF(10, 312), {QStringLiteral("Panel activo")});
-    drawArrow(p, QPointF(active.left() + 30, active.bottom() + 1),
-              QPointF(active.left() + 30, boardAt.y() + 8));
+    const qreal noteTop = 308;
+    const QRectF active = drawCallout(p, QPointF(8, noteTop), {QStringLiteral("Panel activo")});
+    drawArrow(p, QPointF(active.left() + 24, active.bottom() + 1),
+              QPointF(active.left() + 24, boardAt.y() + 8));
 
-    const QRectF selection =
-        drawCallout(p, QPointF(105, 304), {QStringLiteral("Panel de selección")});
     // Down the gap between the rows and their key rows, to the palette.
-    const qreal gapX = boardAt.x() + 201 + (keyColumnX - boardAt.x() - 201) / 2.0;
+    const qreal gapX = boardAt.x() + form.Panel1->width() +
+                       (keyColumnX - boardAt.x() - form.Panel1->width()) / 2.0;
+    const QRectF selection = drawCallout(p, QPointF(active.right() + 16, noteTop),
+                                         {QStringLiteral("Panel de selección")});
     p.setPen(QPen(Qt::black, 1.2));
-    p.drawLine(QPointF(selection.right() - 6, selection.bottom() + 1),
-               QPointF(gapX, selection.bottom() + 8));
-    drawArrow(p, QPointF(gapX, selection.bottom() + 8), QPointF(gapX, paletteAt.y() + 2));
+    p.drawLine(QPointF(selection.right() - 8, selection.bottom() + 1),
+               QPointF(gapX, boardAt.y() - 4));
+    drawArrow(p, QPointF(gapX, boardAt.y() - 4), QPointF(gapX, paletteAt.y() + 2));
 
-    const QRectF keysNote =
-        drawCallout(p, QPointF(keyColumnX + 24, 312), {QStringLiteral("Panel de pistas")});
-    drawArrow(p, QPointF(keysNote.center().x(), keysNote.bottom() + 1),
-              QPointF(keysNote.center().x(), boardAt.y() + 6));
+    const QRectF keysNote = drawCallout(p, QPointF(selection.right() + 22, noteTop),
+                                        {QStringLiteral("Panel de pistas")});
+    const qreal keysX = std::max(keysNote.center().x(), keyColumnX + 60.0);
+    drawArrow(p, QPointF(keysX, keysNote.bottom() + 1), QPointF(keysX, boardAt.y() + 40 + 6));
 
     // The buttons on the right.
-    const QPoint helpAt(371, 344);
+    const QPoint helpAt(371, 346);
     p.drawImage(helpAt, grab.part(form.Button5));
-    const QRectF helpNote =
-        drawCallout(p, QPointF(helpAt.x() + 50, 312), {QStringLiteral("Muestra esta ayuda")});
-    drawArrow(p, QPointF(helpNote.center().x(), helpNote.bottom() + 1),
-              QPointF(helpNote.center().x(), helpAt.y() - 1));
+    const QRectF helpNote = drawCallout(p, QPointF(helpAt.x() + 108, noteTop),
+                                        {QStringLiteral("Muestra esta ayuda")}, Qt::AlignHCenter);
+    drawArrow(p, QPointF(helpAt.x() + 108, helpNote.bottom() + 1),
+              QPointF(helpAt.x() + 108, helpAt.y() - 1));
 
-    const QPoint checkAt(371, boardBottom + 10);
-    const QPoint restartAt(496, boardBottom + 10);
+    const QPoint checkAt(371, boardBottom + 6);
+    const QPoint restartAt(496, boardBottom + 6);
     p.drawImage(checkAt, grab.part(form.Button1));
     p.drawImage(restartAt, grab.part(form.Button2));
 
-    const QRectF restartNote = drawCallout(p, QPointF(598, 402),
-                                           {QStringLiteral("Reinicia el juego con otra"),
-                                            QStringLiteral("combinación secreta.")},
-                                           Qt::AlignRight);
-    drawArrow(p, QPointF(restartAt.x() + 46, restartNote.bottom() + 1),
-              QPointF(restartAt.x() + 46, restartAt.y() - 1));
-    const QRectF checkNote =
-        drawCallout(p, QPointF(checkAt.x() - 4, checkAt.y() - 26),
-                    {QStringLiteral("Botón de comprobación")});
-    drawArrow(p, QPointF(checkAt.x() + 40, checkNote.bottom() + 1),
-              QPointF(checkAt.x() + 40, checkAt.y() - 1));
+    const QRectF restartNote = drawCallout(
+        p, QPointF(600, 404),
+        {QStringLiteral("Reinicia el juego con otra"), QStringLiteral("combinación secreta.")},
+        Qt::AlignRight);
+    drawArrow(p, QPointF(restartAt.x() + 60, restartNote.bottom() + 1),
+              QPointF(restartAt.x() + 60, restartAt.y() - 1));
+    const QRectF checkNote = drawCallout(p, QPointF(checkAt.x() - 6, checkAt.y() - 30),
+                                         {QStringLiteral("Botón de comprobación")});
+    drawArrow(p, QPointF(checkAt.x() + 50, checkNote.bottom() + 1),
+              QPointF(checkAt.x() + 50, checkAt.y() - 1));
 
     // What happens after a win.
     const QRect won(8, 583, 592, 38);
     drawNoteBox(p, won);
-    Flow wonFlow{p, QRectF(won).adjusted(8, 3, -8, -3), 12, 15.0, 0.0};
+    Flow wonFlow{p, QRectF(won).adjusted(8, 3, -8, -3), 12, 15.0};
     wonFlow.draw({{{QStringLiteral(
         "Si acierta la combinacion saldrá un mensaje de felicitación informandole de las tiradas "
         "que ha realizado, y mostrará un botón para guardar una foto de la partida y otro para "
@@ -475,6 +532,9 @@ int main(int argc, char *argv[])
     using namespace cromadix;
     QApplication app(argc, argv);
     prepareApplication(app);
+    // Without Wine's Tahoma the window falls back to another face, and so would the picture.
+    if (QFontInfo(QApplication::font()).family() != QLatin1String("Tahoma"))
+        fail("Tahoma is not installed (/usr/share/wine/fonts)");
 
     const QStringList args = QApplication::arguments();
     if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--grab"))) {
