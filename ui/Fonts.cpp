@@ -54,3 +54,27 @@ int designAscent(const QFont &font)
 }
 
 } // namespace cromadix
+
+#include <QPainter>
+
+namespace cromadix
+{
+
+void drawDesignText(QPainter &painter, int x, int baseline, const QString &text)
+{
+    painter.drawText(x, baseline, text);
+    if (painter.font().bold())
+        painter.drawText(x + 1, baseline, text);
+}
+
+void drawDesignTextCentred(QPainter &painter, const QRect &rect, const QString &text)
+{
+    const QFont &font = painter.font();
+    const int width = QFontMetrics(font).horizontalAdvance(text) + (font.bold() ? 1 : 0);
+    const int x = rect.x() + (rect.width() - width) / 2;
+    const int baseline =
+        rect.y() + (rect.height() - designLineHeight(font)) / 2 + designAscent(font);
+    drawDesignText(painter, x, baseline, text);
+}
+
+} // namespace cromadix

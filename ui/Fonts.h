@@ -25,3 +25,19 @@ int designLineHeight(const QFont &font);
 int designAscent(const QFont &font);
 
 } // namespace cromadix
+
+class QPainter;
+class QRect;
+
+namespace cromadix
+{
+
+// Draws a line of text with the painter's font, its baseline at (x, baseline). Wine's Tahoma Bold
+// keeps one-pixel stems at these sizes, so bold text is struck twice a pixel apart, as Windows
+// does when it makes a face bolder than drawn.
+void drawDesignText(QPainter &painter, int x, int baseline, const QString &text);
+
+// The same, centred in rect on the design line height.
+void drawDesignTextCentred(QPainter &painter, const QRect &rect, const QString &text);
+
+} // namespace cromadix

@@ -1,5 +1,7 @@
 #include "ImageButton.h"
 
+#include "Fonts.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -57,8 +59,8 @@ void ImageButton::paintEvent(QPaintEvent *)
         p.drawPixmap(picAt + QPoint(shift, shift), pic);
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(textRect.translated(shift, shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
-
+    p.setFont(font());
+    drawDesignTextCentred(p, textRect.translated(shift, shift), text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

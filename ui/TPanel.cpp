@@ -63,12 +63,12 @@ void TPanel::paintEvent(QPaintEvent *)
         // Measured by hand: drawText's right alignment would drop the trailing blank.
         const QFontMetrics fm(font());
         const int inset = bevel_ == Bevel::Raised ? 1 : 0;
-        const int x = width() - inset - fm.horizontalAdvance(caption_);
+        const int x = width() - inset - fm.horizontalAdvance(caption_) - (font().bold() ? 1 : 0);
         const int y = (height() - designLineHeight(font())) / 2 + designAscent(font());
         // The caption keeps its colour on a disabled (played) row.
         p.setPen(palette().color(QPalette::Active, QPalette::WindowText));
         p.setFont(font());
-        p.drawText(x, y, caption_);
+        drawDesignText(p, x, y, caption_);
     }
 }
 

@@ -48,7 +48,7 @@ void TextLabel::paintEvent(QPaintEvent *)
     const int lineHeight = designLineHeight(font());
     int baseline = designAscent(font());
     for (const QString &line : lines()) {
-        p.drawText(0, baseline, line);
+        drawDesignText(p, 0, baseline, line);
         baseline += lineHeight;
     }
 }

@@ -271,7 +271,8 @@ void TForm1::buildPaletteAndSecretRow()
 
 void TForm1::buildLabelsAndButtons()
 {
-    Label1 = new QLabel(QStringLiteral("Combinacion secreta"), this);
+    Label1 = new TextLabel(TextLabel::Wrap::None, this);
+    Label1->setText(QStringLiteral("Combinacion secreta"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fontOf(this, 13, true));
     {

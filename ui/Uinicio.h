@@ -147,7 +147,7 @@ public:
     TShape *Shape53 = nullptr, *Shape54 = nullptr, *Shape55 = nullptr, *Shape56 = nullptr;
     TPanel *Panel15 = nullptr;
     TShape *Shape57 = nullptr, *Shape58 = nullptr, *Shape59 = nullptr, *Shape60 = nullptr;
-    QLabel *Label1 = nullptr;
+    TextLabel *Label1 = nullptr;
     TPanel *Panel16 = nullptr;
     TPanel *Panel17 = nullptr;
     TShape *Shape61 = nullptr, *Shape62 = nullptr, *Shape63 = nullptr, *Shape64 = nullptr;

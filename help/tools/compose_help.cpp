@@ -14,6 +14,7 @@
 #include "Startup.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "TextLabel.h"
 #include "Uinicio.h"
 
 #include <QApplication>
