@@ -31,51 +31,154 @@ namespace
 
 using namespace layout;
 
+} // namespace
+
 // A row or key-row panel and its four pegs, listed as the window lists them.
-struct PanelMembers {
+struct TForm1::PanelMembers {
     int tag;
+    int number;     // PanelN
+    int firstShape; // ShapeN of its first peg
     TPanel *TForm1::*panel;
     std::array<TShape * TForm1::*, 4> pegs;
 };
 
-const PanelMembers kRowPanels[kRows] = {
-    {1, &TForm1::Panel2, {&TForm1::Shape1, &TForm1::Shape2, &TForm1::Shape3, &TForm1::Shape4}},
-    {12, &TForm1::Panel3, {&TForm1::Shape5, &TForm1::Shape6, &TForm1::Shape7, &TForm1::Shape8}},
-    {11, &TForm1::Panel4, {&TForm1::Shape9, &TForm1::Shape10, &TForm1::Shape11, &TForm1::Shape12}},
-    {10, &TForm1::Panel5, {&TForm1::Shape13, &TForm1::Shape14, &TForm1::Shape15, &TForm1::Shape16}},
-    {9, &TForm1::Panel6, {&TForm1::Shape17, &TForm1::Shape18, &TForm1::Shape19, &TForm1::Shape20}},
-    {8, &TForm1::Panel7, {&TForm1::Shape21, &TForm1::Shape22, &TForm1::Shape23, &TForm1::Shape24}},
-    {7, &TForm1::Panel8, {&TForm1::Shape25, &TForm1::Shape26, &TForm1::Shape27, &TForm1::Shape28}},
-    {6, &TForm1::Panel9, {&TForm1::Shape29, &TForm1::Shape30, &TForm1::Shape31, &TForm1::Shape32}},
-    {5, &TForm1::Panel10, {&TForm1::Shape33, &TForm1::Shape34, &TForm1::Shape35, &TForm1::Shape36}},
-    {4, &TForm1::Panel11, {&TForm1::Shape37, &TForm1::Shape38, &TForm1::Shape39, &TForm1::Shape40}},
-    {2, &TForm1::Panel12, {&TForm1::Shape41, &TForm1::Shape42, &TForm1::Shape43, &TForm1::Shape44}},
-    {3, &TForm1::Panel13, {&TForm1::Shape45, &TForm1::Shape46, &TForm1::Shape47, &TForm1::Shape48}},
+// What the pegs of a board's rows, or of the key column's rows, are like.
+struct TForm1::RowDesign {
+    TShape::Role role;
+    int firstTag;
+    TColor color;
+    const int *lefts;
+    QSize pegSize;
+    QSize size;
+    int (*top)(int row);
+    bool captioned;
 };
 
-const PanelMembers kKeyRowPanels[kRows] = {
-    {1, &TForm1::Panel17, {&TForm1::Shape61, &TForm1::Shape62, &TForm1::Shape63, &TForm1::Shape64}},
+namespace
+{
+
+const TForm1::PanelMembers kRowPanels[kRows] = {
+    {1,
+     2,
+     1,
+     &TForm1::Panel2,
+     {&TForm1::Shape1, &TForm1::Shape2, &TForm1::Shape3, &TForm1::Shape4}},
     {12,
+     3,
+     5,
+     &TForm1::Panel3,
+     {&TForm1::Shape5, &TForm1::Shape6, &TForm1::Shape7, &TForm1::Shape8}},
+    {11,
+     4,
+     9,
+     &TForm1::Panel4,
+     {&TForm1::Shape9, &TForm1::Shape10, &TForm1::Shape11, &TForm1::Shape12}},
+    {10,
+     5,
+     13,
+     &TForm1::Panel5,
+     {&TForm1::Shape13, &TForm1::Shape14, &TForm1::Shape15, &TForm1::Shape16}},
+    {9,
+     6,
+     17,
+     &TForm1::Panel6,
+     {&TForm1::Shape17, &TForm1::Shape18, &TForm1::Shape19, &TForm1::Shape20}},
+    {8,
+     7,
+     21,
+     &TForm1::Panel7,
+     {&TForm1::Shape21, &TForm1::Shape22, &TForm1::Shape23, &TForm1::Shape24}},
+    {7,
+     8,
+     25,
+     &TForm1::Panel8,
+     {&TForm1::Shape25, &TForm1::Shape26, &TForm1::Shape27, &TForm1::Shape28}},
+    {6,
+     9,
+     29,
+     &TForm1::Panel9,
+     {&TForm1::Shape29, &TForm1::Shape30, &TForm1::Shape31, &TForm1::Shape32}},
+    {5,
+     10,
+     33,
+     &TForm1::Panel10,
+     {&TForm1::Shape33, &TForm1::Shape34, &TForm1::Shape35, &TForm1::Shape36}},
+    {4,
+     11,
+     37,
+     &TForm1::Panel11,
+     {&TForm1::Shape37, &TForm1::Shape38, &TForm1::Shape39, &TForm1::Shape40}},
+    {2,
+     12,
+     41,
+     &TForm1::Panel12,
+     {&TForm1::Shape41, &TForm1::Shape42, &TForm1::Shape43, &TForm1::Shape44}},
+    {3,
+     13,
+     45,
+     &TForm1::Panel13,
+     {&TForm1::Shape45, &TForm1::Shape46, &TForm1::Shape47, &TForm1::Shape48}},
+};
+
+const TForm1::PanelMembers kKeyRowPanels[kRows] = {
+    {1,
+     17,
+     61,
+     &TForm1::Panel17,
+     {&TForm1::Shape61, &TForm1::Shape62, &TForm1::Shape63, &TForm1::Shape64}},
+    {12,
+     18,
+     65,
      &TForm1::Panel18,
      {&TForm1::Shape65, &TForm1::Shape66, &TForm1::Shape67, &TForm1::Shape68}},
     {11,
+     19,
+     69,
      &TForm1::Panel19,
      {&TForm1::Shape69, &TForm1::Shape70, &TForm1::Shape71, &TForm1::Shape72}},
     {10,
+     20,
+     73,
      &TForm1::Panel20,
      {&TForm1::Shape73, &TForm1::Shape74, &TForm1::Shape75, &TForm1::Shape76}},
-    {9, &TForm1::Panel21, {&TForm1::Shape77, &TForm1::Shape78, &TForm1::Shape79, &TForm1::Shape80}},
-    {8, &TForm1::Panel22, {&TForm1::Shape81, &TForm1::Shape82, &TForm1::Shape83, &TForm1::Shape84}},
-    {7, &TForm1::Panel23, {&TForm1::Shape85, &TForm1::Shape86, &TForm1::Shape87, &TForm1::Shape88}},
-    {6, &TForm1::Panel24, {&TForm1::Shape89, &TForm1::Shape90, &TForm1::Shape91, &TForm1::Shape92}},
-    {5, &TForm1::Panel25, {&TForm1::Shape93, &TForm1::Shape94, &TForm1::Shape95, &TForm1::Shape96}},
+    {9,
+     21,
+     77,
+     &TForm1::Panel21,
+     {&TForm1::Shape77, &TForm1::Shape78, &TForm1::Shape79, &TForm1::Shape80}},
+    {8,
+     22,
+     81,
+     &TForm1::Panel22,
+     {&TForm1::Shape81, &TForm1::Shape82, &TForm1::Shape83, &TForm1::Shape84}},
+    {7,
+     23,
+     85,
+     &TForm1::Panel23,
+     {&TForm1::Shape85, &TForm1::Shape86, &TForm1::Shape87, &TForm1::Shape88}},
+    {6,
+     24,
+     89,
+     &TForm1::Panel24,
+     {&TForm1::Shape89, &TForm1::Shape90, &TForm1::Shape91, &TForm1::Shape92}},
+    {5,
+     25,
+     93,
+     &TForm1::Panel25,
+     {&TForm1::Shape93, &TForm1::Shape94, &TForm1::Shape95, &TForm1::Shape96}},
     {4,
+     26,
+     97,
      &TForm1::Panel26,
      {&TForm1::Shape97, &TForm1::Shape98, &TForm1::Shape99, &TForm1::Shape100}},
     {3,
+     27,
+     101,
      &TForm1::Panel27,
      {&TForm1::Shape101, &TForm1::Shape102, &TForm1::Shape103, &TForm1::Shape104}},
     {2,
+     28,
+     105,
      &TForm1::Panel28,
      {&TForm1::Shape105, &TForm1::Shape106, &TForm1::Shape107, &TForm1::Shape108}},
 };
@@ -188,56 +291,50 @@ void TForm1::buildWindow()
     board_.showMessage = [this](const QString &text) { ShowMessage(text); };
 }
 
-void TForm1::buildBoard()
+TPanel *TForm1::buildRows(const char *name, const QRect &geometry,
+                          const PanelMembers (&rows)[kRows], const RowDesign &design)
 {
-    Panel1 = new TPanel(0, TPanel::Bevel::None, this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(kPanel1);
-    int shape = 1;
-    for (const PanelMembers &m : kRowPanels) {
-        auto *row = new TPanel(m.tag, TPanel::Bevel::Raised, Panel1);
+    auto *container = new TPanel(0, TPanel::Bevel::None, this);
+    container->setObjectName(QString::fromLatin1(name));
+    container->setGeometry(geometry);
+    for (const PanelMembers &m : rows) {
+        auto *row = new TPanel(m.tag, TPanel::Bevel::Raised, container);
         this->*m.panel = row;
-        row->setObjectName(QStringLiteral("Panel%1").arg(&m - kRowPanels + 2));
-        row->setGeometry(QRect(QPoint(0, rowTop(m.tag)), kRowSize));
-        row->setRightCaption(QStringLiteral("%1 ").arg(m.tag));
-        row->setFont(fontOf(this, 13, true));
+        row->setObjectName(QStringLiteral("Panel%1").arg(m.number));
+        row->setGeometry(QRect(QPoint(0, design.top(m.tag)), design.size));
+        if (design.captioned) {
+            row->setRightCaption(QStringLiteral("%1 ").arg(m.tag));
+            row->setFont(fontOf(this, 13, true));
+        }
         row->hide();
         for (int p = 0; p < kCodeLength; ++p) {
-            auto *hole = new TShape(TShape::Role::Hole, 11 + p, clSilver, row);
-            this->*m.pegs[std::size_t(p)] = hole;
-            hole->setObjectName(QStringLiteral("Shape%1").arg(shape++));
-            hole->setGeometry(QRect(QPoint(kHoleLefts[p], kHoleTop), kHoleSize));
-            hole->setDrag(&drag_);
-            row->list(hole);
+            auto *peg = new TShape(design.role, design.firstTag + p, design.color, row);
+            this->*m.pegs[std::size_t(p)] = peg;
+            peg->setObjectName(QStringLiteral("Shape%1").arg(m.firstShape + p));
+            peg->setGeometry(QRect(QPoint(design.lefts[p], 2), design.pegSize));
+            if (peg->draggable())
+                peg->setDrag(&drag_);
+            row->list(peg);
         }
-        Panel1->list(row);
-        Panel1->alignBottom(row, rowTop(m.tag));
+        container->list(row);
+        container->alignBottom(row, design.top(m.tag));
     }
+    return container;
+}
+
+void TForm1::buildBoard()
+{
+    Panel1 = buildRows(
+        "Panel1", kPanel1, kRowPanels,
+        {TShape::Role::Hole, 11, clSilver, kHoleLefts, kHoleSize, kRowSize, rowTop, true});
     Shape4->setGeometry(kShape4);
 }
 
 void TForm1::buildKeyColumn()
 {
-    Panel16 = new TPanel(0, TPanel::Bevel::None, this);
-    Panel16->setObjectName(QStringLiteral("Panel16"));
-    Panel16->setGeometry(kPanel16);
-    int shape = 61;
-    for (const PanelMembers &m : kKeyRowPanels) {
-        auto *keys = new TPanel(m.tag, TPanel::Bevel::Raised, Panel16);
-        this->*m.panel = keys;
-        keys->setObjectName(QStringLiteral("Panel%1").arg(&m - kKeyRowPanels + 17));
-        keys->setGeometry(QRect(QPoint(0, keyRowTop(m.tag)), kKeyRowSize));
-        keys->hide();
-        for (int k = 0; k < kCodeLength; ++k) {
-            auto *peg = new TShape(TShape::Role::Key, k + 1, clBtnFace, keys);
-            this->*m.pegs[std::size_t(k)] = peg;
-            peg->setObjectName(QStringLiteral("Shape%1").arg(shape++));
-            peg->setGeometry(QRect(QPoint(kKeyLefts[k], kKeyTop), kKeySize));
-            keys->list(peg);
-        }
-        Panel16->list(keys);
-        Panel16->alignBottom(keys, keyRowTop(m.tag));
-    }
+    Panel16 = buildRows(
+        "Panel16", kPanel16, kKeyRowPanels,
+        {TShape::Role::Key, 1, clBtnFace, kKeyLefts, kKeySize, kKeyRowSize, keyRowTop, false});
 }
 
 void TForm1::buildPaletteAndSecretRow()
@@ -313,16 +410,9 @@ void TForm1::buildLabelsAndButtons()
     Image1->setPixmap(QPixmap(QStringLiteral(":/donation/donar.gif")));
     Image1->setGeometry(kImage1);
 
-    Button1 = new ImageButton(QStringLiteral("Comprobar"), ImageButton::Placement::Left, 5, this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(kButton1);
-    Button1->setFont(fontOf(this, 13, true));
+    Button1 = makeButton("Button1", "Comprobar", ImageButton::Placement::Left, 5, kButton1, 13);
     Button1->setImages(ImageList1[3], ImageList1[4]);
-
-    Button2 = new ImageButton(QStringLiteral("Reiniciar"), ImageButton::Placement::Top, 12, this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(kButton2);
-    Button2->setFont(fontOf(this, 11, true));
+    Button2 = makeButton("Button2", "Reiniciar", ImageButton::Placement::Top, 12, kButton2, 11);
     Button2->setImages(ImageList1[6]);
 
     Edit1 = new NameEdit(QStringLiteral("Introduce tu nombre"), this);
@@ -330,33 +420,29 @@ void TForm1::buildLabelsAndButtons()
     Edit1->setGeometry(kEdit1);
     Edit1->rightButton()->setImages(ImageList1[0], ImageList1[1], ImageList1[2]);
 
-    Button4 = new ImageButton(QStringLiteral("Abrir carpeta de fotos"),
-                              ImageButton::Placement::Left, 10, this);
-    Button4->setObjectName(QStringLiteral("Button4"));
-    Button4->setGeometry(kButton4);
-    Button4->setFont(fontOf(this, 11, true));
+    Button4 = makeButton("Button4", "Abrir carpeta de fotos", ImageButton::Placement::Left, 10,
+                         kButton4, 11);
     Button4->setImages(ImageList1[9]);
-
     Button5 =
-        new ImageButton(QStringLiteral("Ayuda del juego"), ImageButton::Placement::Left, 10, this);
-    Button5->setObjectName(QStringLiteral("Button5"));
-    Button5->setGeometry(kButton5);
-    Button5->setFont(fontOf(this, 11, true));
+        makeButton("Button5", "Ayuda del juego", ImageButton::Placement::Left, 10, kButton5, 11);
     Button5->setImages(ImageList1[10]);
-
-    Button6 = new ImageButton(QStringLiteral("Salir"), ImageButton::Placement::Top, 5, this);
-    Button6->setObjectName(QStringLiteral("Button6"));
-    Button6->setGeometry(kButton6);
-    Button6->setFont(fontOf(this, 11, true));
+    Button6 = makeButton("Button6", "Salir", ImageButton::Placement::Top, 5, kButton6, 11);
     Button6->setImages(ImageList1[11]);
-
-    Button3 = new ImageButton(QStringLiteral("Guardar foto de la partida"),
-                              ImageButton::Placement::LeftJoined, 4, this);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button3->setGeometry(kButton3);
-    Button3->setFont(fontOf(this, 11, true));
+    Button3 = makeButton("Button3", "Guardar foto de la partida",
+                         ImageButton::Placement::LeftJoined, 4, kButton3, 11);
     Button3->setImages(transparentByBottomLeft(QStringLiteral(":/images/button3.png")));
     Button3->hide();
+}
+
+ImageButton *TForm1::makeButton(const char *name, const char *caption,
+                                ImageButton::Placement placement, int margin, const QRect &geometry,
+                                int pixels)
+{
+    auto *button = new ImageButton(QString::fromUtf8(caption), placement, margin, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFont(fontOf(this, pixels, true));
+    return button;
 }
 
 void TForm1::connectHandlers()

@@ -3,6 +3,7 @@
 #include "Board.h"
 #include "ControlAdapters.h"
 #include "GameController.h"
+#include "ImageButton.h"
 #include "PegDrag.h"
 #include "RandomIndexSource.h"
 #include "WindowBoard.h"
@@ -23,7 +24,6 @@ namespace cromadix
 
 class EditRightButton;
 class FolderOpener;
-class ImageButton;
 class ClickableImage;
 class NameEdit;
 class TPanel;
@@ -62,6 +62,8 @@ class TForm1 : public QWidget
     Q_OBJECT
 public:
     using Options = WindowOptions;
+    struct PanelMembers; // a row panel and its pegs, as named members
+    struct RowDesign;    // the look of the pegs of a column of rows
 
     explicit TForm1(Options options = {}, QWidget *parent = nullptr);
     ~TForm1() override;
@@ -103,6 +105,10 @@ protected:
 
 private:
     void buildWindow();
+    TPanel *buildRows(const char *name, const QRect &geometry, const PanelMembers (&rows)[kRows],
+                      const RowDesign &design);
+    ImageButton *makeButton(const char *name, const char *caption, ImageButton::Placement placement,
+                            int margin, const QRect &geometry, int pixels);
     void buildBoard();
     void buildKeyColumn();
     void buildPaletteAndSecretRow();
