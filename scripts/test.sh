@@ -5,3 +5,4 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/setup.sh"
 cd "$root/build"
 ctest --output-on-failure -j"$(nproc)"
+bash "$root/scripts/sanitize.sh"

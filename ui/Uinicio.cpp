@@ -551,7 +551,10 @@ void TForm1::Image1Click()
 
 void TForm1::Edit1Change()
 {
-    setWindowTitle(windowTitleFor(Edit1->text()));
+    // Qt reads "[*]" in a title as the place of its modified mark; doubled, it shows as typed.
+    QString title = windowTitleFor(Edit1->text());
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title);
 }
 
 void TForm1::Edit1RightButtonClick()

@@ -1,0 +1,414 @@
+#include "BmpWriter.h"
+#include "DateTime.h"
+#include "PhotoFileName.h"
+#include "PhotoFolder.h"
+#include "PhotoSaver.h"
+#include "WindowFixture.h"
+
+#include <QDirIterator>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <system_error>
+
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
+using namespace cromadix;
+using cromadix::test::Window;
+
+namespace
+{
+
+QString systemReason(int error)
+{
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+// A picture the size of the game window, with bytes that differ from place to place, so that a
+// photo cut short or mixed with an older one cannot pass for the right one.
+QImage windowSizedPicture(int seed)
+{
+    QImage image(596, 724, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qRgb((x + seed) & 0xff, (y * 3) & 0xff, (x ^ y ^ seed) & 0xff);
+    }
+    return image;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every entry under |root| with its bytes: what a failed save must leave exactly as it was.
+QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries.insert(QDir(root).relativeFilePath(path),
+                       it.fileInfo().isDir() ? QByteArray("<folder>") : readAll(path));
+    }
+    return entries;
+}
+
+QString stampOf(const QDateTime &when)
+{
+    return FormatDateTime(kPhotoStampFormat, toTDateTime(when));
+}
+
+// A real SaveFileSink that takes at most |chunk| bytes a write, so a photo needs several, and
+// fails the call numbered |failAt| (0 the open, then the writes, the flush, the commit) as
+// the system would, with |error|'s reason.
+class StepFaultSink final : public PhotoSink
+{
+public:
+    StepFaultSink(int failAt, int error) : failAt_(failAt), error_(error) {}
+
+    static constexpr qint64 kChunk = 300'000;
+
+    bool open(const QString &filePath) override { return !failsNow() && real_.open(filePath); }
+    qint64 write(const char *data, qint64 size) override
+    {
+        return failsNow() ? -1 : real_.write(data, qMin(size, kChunk));
+    }
+    bool flush() override { return !failsNow() && real_.flush(); }
+    bool commit() override { return !failsNow() && real_.commit(); }
+    void discard() override
+    {
+        ++discards;
+        real_.discard();
+    }
+    QString errorString() const override
+    {
+        return failed_ ? systemReason(error_) : real_.errorString();
+    }
+
+    int calls = 0;
+    int discards = 0;
+
+private:
+    bool failsNow()
+    {
+        failed_ = calls++ == failAt_;
+        return failed_;
+    }
+
+    int failAt_;
+    int error_;
+    bool failed_ = false;
+    SaveFileSink real_;
+};
+
+// A tmpfs mounted for one test and taken away with it, whatever happens in between.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &at, const QByteArray &options) : at_(at.toLocal8Bit())
+    {
+        if (::mount("tmpfs", at_.constData(), "tmpfs", 0, options.constData()) == 0)
+            mounted_ = true;
+        else
+            error_ = systemReason(errno);
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(at_.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    QString error() const { return error_; }
+    // Takes the fault away: room for many photos, and inodes to spare.
+    bool grow()
+    {
+        return ::mount("tmpfs", at_.constData(), "tmpfs", MS_REMOUNT, "size=16m,nr_inodes=1000") ==
+               0;
+    }
+    struct Free {
+        unsigned long blocks, inodes;
+        bool operator==(const Free &) const = default;
+    };
+    Free free() const
+    {
+        struct statvfs s {
+        };
+        ::statvfs(at_.constData(), &s);
+        return {s.f_bfree, s.f_ffree};
+    }
+
+private:
+    QByteArray at_;
+    bool mounted_ = false;
+    QString error_;
+};
+
+// Mount options of a tmpfs where the window's photo cannot be saved.
+enum class DiskFault { NoRoomForThePixels, NoInodeForTheTemporaryFile };
+
+QByteArray optionsFor(DiskFault fault)
+{
+    // Three inodes: the root, the photos folder and the older photo. Creating the temporary
+    // file then fails on its own, before a single byte is written.
+    return fault == DiskFault::NoRoomForThePixels ? "size=1m" : "size=16m,nr_inodes=3";
+}
+
+// The modal box the next action opens, read and closed as soon as it shows.
+struct ModalBox {
+    bool seen = false;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+void closeNextModal(ModalBox &box)
+{
+    QTimer::singleShot(0, [&box] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        box.seen = true;
+        box.title = modal->windowTitle();
+        if (auto *mb = qobject_cast<QMessageBox *>(modal)) {
+            box.text = mb->text();
+            box.icon = mb->icon();
+        }
+        modal->close();
+    });
+}
+
+// Presses the photo button and gives the zero timer its turn even when no box opens.
+ModalBox pressPhotoButton(Window &w)
+{
+    ModalBox box;
+    closeNextModal(box);
+    w.click(w.form->Button3);
+    QCoreApplication::processEvents();
+    return box;
+}
+
+enum class WindowFault { FolderIsAFile, FolderRemoved, PhotoNameTakenByAFolder, DiskFull };
+
+} // namespace
+
+Q_DECLARE_METATYPE(DiskFault)
+Q_DECLARE_METATYPE(WindowFault)
+
+class PhotoFaultsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void failureAtEveryStepKeepsTheFolderAndTheNextSaveWorks();
+    void fullDiskKeepsTheFolderAndTheNextSaveWorks_data();
+    void fullDiskKeepsTheFolderAndTheNextSaveWorks();
+    void windowKeepsThePhotoButtonUntilASaveWorks_data();
+    void windowKeepsThePhotoButtonUntilASaveWorks();
+};
+
+// Every call savePhoto makes to its sink fails once in turn: creating the temporary file, each
+// write, the flush, the rename over the older photo.
+void PhotoFaultsTest::failureAtEveryStepKeepsTheFolderAndTheNextSaveWorks()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = photosFolderPath(root.path());
+    preparePhotosFolder(folder);
+    const QString path = photoFilePath(folder, QStringLiteral("Ana"),
+                                       stampOf(QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9))));
+    const QByteArray older = encodeBmp32(windowSizedPicture(1));
+    const QImage newer = windowSizedPicture(2);
+    const QByteArray newerBytes = encodeBmp32(newer);
+    QVERIFY(writeFile(folder + QStringLiteral("/otra.bmp"), "otra foto"));
+
+    // The calls a whole save makes: open, the writes, flush, commit.
+    const int writes = int((newerBytes.size() + StepFaultSink::kChunk - 1) / StepFaultSink::kChunk);
+    const int calls = writes + 3;
+    QVERIFY(writes > 2);
+    const auto stepName = [&](int call) {
+        return call == 0            ? QStringLiteral("creating the temporary file")
+               : call <= writes     ? QStringLiteral("write %1 of %2").arg(call).arg(writes)
+               : call == writes + 1 ? QStringLiteral("flushing")
+                                    : QStringLiteral("renaming over the older photo");
+    };
+    const auto errorFor = [&](int call) {
+        return call == 0 ? EACCES : call <= writes ? ENOSPC : call == writes + 1 ? EIO : EROFS;
+    };
+
+    for (int call = 0; call < calls; ++call) {
+        const QString step = stepName(call);
+        QVERIFY(writeFile(path, older));
+        const auto before = snapshot(root.path());
+
+        StepFaultSink sink(call, errorFor(call));
+        try {
+            savePhoto(newer, path, sink);
+            QFAIL(qPrintable(step + QStringLiteral(": the fault went unnoticed")));
+        } catch (const PhotoError &error) {
+            const QString reason = systemReason(errorFor(call));
+            QCOMPARE(error.filePath(), QDir::toNativeSeparators(path));
+            QCOMPARE(error.reason(), reason);
+            QCOMPARE(error.text(), QStringLiteral("No se puede guardar la foto \"%1\". %2.")
+                                       .arg(QDir::toNativeSeparators(path), reason));
+        }
+        QVERIFY2(snapshot(root.path()) == before, qPrintable(step));
+        QVERIFY2(sink.calls == call + 1, qPrintable(step + QStringLiteral(": went on after it")));
+        QVERIFY2(sink.discards == 1, qPrintable(step));
+
+        // Nothing is stuck: the next save, through the same kind of short writes, works.
+        StepFaultSink healthy(-1, 0);
+        savePhoto(newer, path, healthy);
+        QVERIFY2(readAll(path) == newerBytes, qPrintable(step + QStringLiteral(": next save")));
+        QCOMPARE(readAll(folder + QStringLiteral("/otra.bmp")), QByteArray("otra foto"));
+    }
+    qInfo("faults injected: %d (the open, %d writes, the flush, the rename)", calls, writes);
+}
+
+void PhotoFaultsTest::fullDiskKeepsTheFolderAndTheNextSaveWorks_data()
+{
+    QTest::addColumn<DiskFault>("fault");
+    QTest::newRow("no room for the pixels") << DiskFault::NoRoomForThePixels;
+    QTest::newRow("no inode for the temporary file") << DiskFault::NoInodeForTheTemporaryFile;
+}
+
+// A real file system that runs out, rather than a sink that pretends to.
+void PhotoFaultsTest::fullDiskKeepsTheFolderAndTheNextSaveWorks()
+{
+    QFETCH(DiskFault, fault);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    SmallDisk disk(root.path(), optionsFor(fault));
+    if (!disk.mounted())
+        QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here (%1); a full disk is "
+                                        "covered only by the injected write failures")
+                             .arg(disk.error())));
+
+    const QString folder = photosFolderPath(root.path());
+    preparePhotosFolder(folder);
+    const QString path = photoFilePath(folder, QStringLiteral("Ana"),
+                                       stampOf(QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9))));
+    QImage older(200, 100, QImage::Format_RGB32);
+    older.fill(Qt::darkGreen);
+    savePhoto(older, path);
+    const QImage photo = windowSizedPicture(3);
+    QVERIFY(encodeBmp32(photo).size() > 1024 * 1024);
+    const auto before = snapshot(root.path());
+    const SmallDisk::Free freeBefore = disk.free();
+
+    try {
+        savePhoto(photo, path);
+        QFAIL("a photo larger than the disk was saved");
+    } catch (const PhotoError &error) {
+        QCOMPARE(error.filePath(), QDir::toNativeSeparators(path));
+        QCOMPARE(error.reason(), systemReason(ENOSPC));
+    }
+    QVERIFY(snapshot(root.path()) == before);
+    // A temporary file with no name would not show in the folder, but would hold its space.
+    QVERIFY(disk.free() == freeBefore);
+
+    QVERIFY(disk.grow());
+    savePhoto(photo, path);
+    QCOMPARE(readAll(path), encodeBmp32(photo));
+}
+
+void PhotoFaultsTest::windowKeepsThePhotoButtonUntilASaveWorks_data()
+{
+    QTest::addColumn<WindowFault>("fault");
+    // Each of these stops root too.
+    QTest::newRow("photos folder replaced by a file") << WindowFault::FolderIsAFile;
+    QTest::newRow("photos folder removed") << WindowFault::FolderRemoved;
+    QTest::newRow("a folder has the photo's name") << WindowFault::PhotoNameTakenByAFolder;
+    QTest::newRow("disk full") << WindowFault::DiskFull;
+}
+
+void PhotoFaultsTest::windowKeepsThePhotoButtonUntilASaveWorks()
+{
+    QFETCH(WindowFault, fault);
+    Window w;
+    TForm1 &f = *w.form;
+    const QDateTime wonAt(QDate(2013, 2, 21), QTime(18, 5, 9));
+    f.clock().now = [wonAt] { return wonAt; };
+    QTest::keyClicks(f.Edit1, "Ana");
+    w.fillRow(w.code().constData());
+    w.click(f.Button1);
+    QVERIFY(f.controller().fin);
+    QVERIFY(f.Button3->isVisible() && f.Button4->isVisible());
+
+    const QString folder = f.photosPath();
+    const QString photo = photoFilePath(folder, QStringLiteral("Ana"), stampOf(wonAt));
+    std::optional<SmallDisk> disk;
+    switch (fault) {
+    case WindowFault::FolderIsAFile:
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(writeFile(folder, "no es una carpeta"));
+        break;
+    case WindowFault::FolderRemoved:
+        QVERIFY(QDir(folder).removeRecursively());
+        break;
+    case WindowFault::PhotoNameTakenByAFolder:
+        QVERIFY(QDir().mkpath(photo));
+        QVERIFY(writeFile(photo + QStringLiteral("/dentro"), "intacto"));
+        break;
+    case WindowFault::DiskFull:
+        disk.emplace(folder, "size=1m");
+        if (!disk->mounted())
+            QSKIP(
+                qPrintable(QStringLiteral("no tmpfs can be mounted here (%1)").arg(disk->error())));
+        // An older photo of the same name, which the failed save must leave whole.
+        QVERIFY(writeFile(photo, encodeBmp32(windowSizedPicture(4).copy(0, 0, 200, 100))));
+        break;
+    }
+    const auto before = snapshot(w.dir.path());
+
+    const ModalBox box = pressPhotoButton(w);
+    QVERIFY2(box.seen, "no box told of the failure");
+    QCOMPARE(box.title, QStringLiteral("Cromadix"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    const QString opening =
+        QStringLiteral("No se puede guardar la foto \"%1\". ").arg(QDir::toNativeSeparators(photo));
+    QVERIFY2(box.text.startsWith(opening) && box.text.size() > opening.size() + 1 &&
+                 box.text.endsWith(u'.'),
+             qPrintable(box.text));
+    QVERIFY(f.Button3->isVisible());
+    QVERIFY(f.Button4->isVisible());
+    QVERIFY(snapshot(w.dir.path()) == before);
+
+    // The fault goes away; the next press saves.
+    switch (fault) {
+    case WindowFault::FolderIsAFile:
+        QVERIFY(QFile::remove(folder));
+        [[fallthrough]];
+    case WindowFault::FolderRemoved:
+        QVERIFY(QDir().mkdir(folder));
+        break;
+    case WindowFault::PhotoNameTakenByAFolder:
+        QVERIFY(QDir(photo).removeRecursively());
+        break;
+    case WindowFault::DiskFull:
+        QVERIFY(disk->grow());
+        break;
+    }
+    const ModalBox none = pressPhotoButton(w);
+    QVERIFY2(!none.seen, qPrintable(none.text));
+    const QSize size = f.size() * f.devicePixelRatio();
+    QCOMPARE(QFileInfo(photo).size(), qint64(*bmp32FileSize(size.width(), size.height())));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QFileInfo(photo).fileName()});
+    QVERIFY(f.Button3->isHidden());
+    QVERIFY(f.Button4->isVisible());
+}
+
+CROMADIX_WIDGET_TEST_MAIN(PhotoFaultsTest)
+#include "tst_photo_faults.moc"
