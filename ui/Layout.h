@@ -11,7 +11,7 @@ namespace cromadix::layout
 inline constexpr QPoint kWindowPos{433, 107};
 inline constexpr QSize kClientSize{596, 724};
 
-inline constexpr QRect kLabel1{405, 42, 134, 16};
+inline constexpr QRect kLabel1{405, 42, 134, 16}; // sized to its text at run time
 inline constexpr QRect kLabel2{371, 129, 217, 184};
 inline constexpr QPoint kLabel3{405, 106};
 inline constexpr QRect kJvLinkLabel1{16, 552, 248, 70};

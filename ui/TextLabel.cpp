@@ -40,6 +40,17 @@ void TextLabel::fitHeight()
     resize(width(), int(lines().size()) * designLineHeight(font()));
 }
 
+void TextLabel::fitToText()
+{
+    const QFontMetrics fm(font());
+    int widest = 0;
+    const QStringList all = lines();
+    for (const QString &line : all)
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    // A bold line is struck a second time one pixel to the right.
+    resize(widest + (font().bold() ? 1 : 0), int(all.size()) * designLineHeight(font()));
+}
+
 void TextLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -20,6 +20,8 @@ public:
     QStringList lines() const;
     // Keeps the width and sets the height to the lines' (wrapping labels only).
     void fitHeight();
+    // Sizes the label to its text: the widest line, and the lines' height.
+    void fitToText();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

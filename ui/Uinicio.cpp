@@ -377,7 +377,8 @@ void TForm1::buildLabelsAndButtons()
         pal.setColor(QPalette::WindowText, toQColor(clNavy, pal));
         Label1->setPalette(pal);
     }
-    Label1->setGeometry(kLabel1); // its text never changes, so its designed size holds
+    Label1->move(kLabel1.topLeft());
+    Label1->fitToText();
 
     Label2 = new TextLabel(TextLabel::Wrap::None, this);
     Label2->setObjectName(QStringLiteral("Label2"));

@@ -47,6 +47,7 @@ private slots:
     void windowAsDesigned();
     void controlsOnTheWindow_data();
     void controlsOnTheWindow();
+    void labelsSizedToTheirText();
     void childrenListedInTheDesignedOrder();
     void pegsInTheirPlaces();
     void shownRowsStandAtTheirDesignedPlaces();
@@ -77,7 +78,6 @@ void LayoutTest::controlsOnTheWindow_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Label1") << "Label1" << QRect(405, 42, 134, 16);
     QTest::newRow("Label2") << "Label2" << QRect(371, 129, 217, 184);
     QTest::newRow("Image1") << "Image1" << QRect(291, 552, 152, 80);
     QTest::newRow("Button1") << "Button1" << QRect(371, 487, 114, 59);
@@ -101,6 +101,23 @@ void LayoutTest::controlsOnTheWindow()
     QVERIFY(w);
     QCOMPARE(w->parentWidget(), window->form.get());
     QCOMPARE(w->geometry(), geometry);
+}
+
+void LayoutTest::labelsSizedToTheirText()
+{
+    TForm1 &f = *window->form;
+    // The heading takes its text's size: the bold caption's width, one design line high.
+    QCOMPARE(f.Label1->pos(), QPoint(405, 42));
+    QCOMPARE(f.Label1->height(), 16);
+    QCOMPARE(f.Label1->width(),
+             QFontMetrics(f.Label1->font()).horizontalAdvance(f.Label1->text()) + 1);
+    QVERIFY(qAbs(f.Label1->width() - 134) <= 4);
+    // The donation text: one paragraph at 16, 552, 248 wide, its height following its lines.
+    QCOMPARE(f.JvLinkLabel1->geometry().topLeft(), QPoint(16, 552));
+    QCOMPARE(f.JvLinkLabel1->width(), 248);
+    QCOMPARE(f.JvLinkLabel1->height(), int(f.JvLinkLabel1->lines().size()) * 14);
+    // The clock grows to the right of 405.
+    QCOMPARE(f.Label3->pos(), QPoint(405, 106));
 }
 
 void LayoutTest::childrenListedInTheDesignedOrder()

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "Codes.h"
+#include "Snapshot.h"
+#include "XSession.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+// Ends the test function when the condition is false or a helper already recorded a failure.
+#define E2E_REQUIRE(condition)                                                                     \
+    do {                                                                                           \
+        const bool e2eHeld_ = static_cast<bool>(condition);                                        \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+        if (!e2eHeld_) {                                                                           \
+            QTest::qFail(#condition, __FILE__, __LINE__);                                          \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
+
+namespace cromadix::e2e
+{
+
+// What the screen should show: empty when it does, otherwise the first difference, in words.
+using Expectation = std::function<QString(const Snapshot &)>;
+
+// The real game on our own X server, in a folder of its own, played through xdotool. Every
+// helper that can fail records the failure in the running test and returns false (or a null
+// value); E2E_REQUIRE then ends the test function.
+class GameHarness
+{
+public:
+    explicit GameHarness(QString suite);
+    ~GameHarness();
+
+    // Once per test program.
+    bool startServer();
+    void stopServer();
+    // One fresh game per test function, its screenshots in e2e-shots/<suite>/<function>/.
+    bool launch();
+    void shutDown();
+
+    XSession &x() { return x_; }
+    QProcess &process() { return game_; }
+    qulonglong mainWindow() const { return mainWindow_; }
+    QString gameFolder() const;
+    QString photosFolder() const;
+    // What the game handed to the desktop to open, one request a line.
+    QStringList openRequests() const;
+
+    // The player's hands; points in client coordinates of the main window.
+    bool click(QPoint client);
+    bool press(QPoint client);
+    bool release();
+    bool moveTo(QPoint client);
+    bool drag(QPoint from, QPoint to);
+    bool drags(const QList<std::pair<QPoint, QPoint>> &moves);
+    bool type(const QString &text);
+    bool key(const QString &keysym);
+    // Off the window, so no hover look is left on any control.
+    bool parkPointer();
+
+    // What the player sees.
+    Snapshot look();
+    void keep(const Snapshot &shot, const QString &step);
+    Snapshot lookAndKeep(const QString &step);
+    bool waitFor(const QString &step, const Expectation &expected, Snapshot *seen = nullptr,
+                 int timeoutMs = 20000);
+    // A mapped window named by the pattern that is none of those excluded; 0 on timeout.
+    qulonglong waitForWindow(const QString &step, const QString &namePattern,
+                             const QList<qulonglong> &excluded = {}, int timeoutMs = 20000);
+    bool waitForWindowGone(const QString &step, qulonglong id, int timeoutMs = 20000);
+
+    // Game moves made of the above.
+    bool fillRow(int row, const Code &code);
+    // Presses "Comprobar" and waits for the row's keys and then the next row or the code.
+    bool checkRow(int row, Snapshot *after);
+    bool playRow(int row, const Code &code, Snapshot *after); // fillRow, then checkRow
+    // The end-of-game box: a second top-level window titled "Cromadix". 0 when none shows.
+    qulonglong waitForMessageBox(const QString &step);
+    bool closeWithReturn(const QString &step, qulonglong window);
+    // The window's own picture (see XSession::grabWindow) once it has drawn itself.
+    QImage waitUntilDrawn(const QString &step, qulonglong window);
+
+    // Records a failure in the running test.
+    static void fail(const QString &message);
+
+    // Where this test function's screenshots go.
+    QString shotsFolder() const;
+
+private:
+    QString suite_;
+    XSession x_;
+    QProcess game_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    qulonglong mainWindow_ = 0;
+    QRgb face_ = 0;
+    int shotNumber_ = 0;
+    QString function_;
+};
+
+// Expectations used by several suites.
+QString expectRow(const Snapshot &shot, int row, const PegRow &pegs);
+QString expectOpenRow(const Snapshot &shot, int row); // shown, four silver holes
+QString expectPalette(const Snapshot &shot, const std::array<int, 8> &pegs);
+QString expectFullPalette(const Snapshot &shot);
+QString expectCheckButton(const Snapshot &shot, bool enabled);
+// Key pegs: green ones first, then black, then blank.
+QString expectWellOrderedKeys(const Snapshot &shot, int row);
+Score scoreShown(const Snapshot &shot, int row);
+QString expectSameArea(const Snapshot &a, const Snapshot &b, const QRect &client,
+                       const QString &what);
+// The first pixel where two client areas differ outside the given rectangles.
+QString firstDifference(const QImage &a, const QImage &b, const QList<QRect> &ignored = {});
+
+} // namespace cromadix::e2e

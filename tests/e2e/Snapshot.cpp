@@ -1,0 +1,163 @@
+#include "Snapshot.h"
+
+#include "Design.h"
+
+namespace cromadix::e2e
+{
+
+using namespace design;
+
+namespace
+{
+// The style's caption colour for a disabled button.
+constexpr QRgb kDisabledCaption = 0xFFA39DB8;
+// Enough caption pixels to tell the text is there; "Comprobar" has a few dozen pure ones.
+constexpr int kCaptionPixels = 10;
+} // namespace
+
+int colourIndex(QRgb colour)
+{
+    if (colour == kSilver)
+        return kEmpty;
+    for (int i = 0; i < 8; ++i)
+        if (kPaletteColours[std::size_t(i)] == colour)
+            return i;
+    return kOther;
+}
+
+QString colourName(QRgb colour)
+{
+    const int i = colourIndex(colour);
+    if (i != kOther)
+        return pegName(i);
+    if (colour == kGreen)
+        return QStringLiteral("green");
+    return QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+std::optional<Code> asCode(const PegRow &row)
+{
+    Code code{};
+    for (int i = 0; i < 4; ++i) {
+        if (row[std::size_t(i)] < 0)
+            return std::nullopt;
+        code[std::size_t(i)] = row[std::size_t(i)];
+    }
+    return code;
+}
+
+Snapshot::Snapshot(QImage screen, QRgb face) : screen_(std::move(screen)), face_(face) {}
+
+QImage Snapshot::client() const
+{
+    return screen_.copy(kScreenClient);
+}
+
+QImage Snapshot::clientArea(const QRect &client) const
+{
+    return screen_.copy(toScreen(client));
+}
+
+QRgb Snapshot::at(QPoint client) const
+{
+    return screen_.pixel(toScreen(client)) | 0xFF000000;
+}
+
+std::optional<QRgb> Snapshot::solid(QPoint client, int radius) const
+{
+    const QRgb first = at(client);
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (at(client + QPoint(dx, dy)) != first)
+                return std::nullopt;
+    return first;
+}
+
+namespace
+{
+int readPeg(const Snapshot &shot, QPoint centre)
+{
+    const std::optional<QRgb> colour = shot.solid(centre);
+    return colour ? colourIndex(*colour) : kOther;
+}
+} // namespace
+
+PegRow Snapshot::row(int n) const
+{
+    PegRow pegs{};
+    for (int p = 1; p <= 4; ++p)
+        pegs[std::size_t(p - 1)] = readPeg(*this, holeCentre(n, p));
+    return pegs;
+}
+
+PegRow Snapshot::secret() const
+{
+    PegRow pegs{};
+    for (int p = 1; p <= 4; ++p)
+        pegs[std::size_t(p - 1)] = readPeg(*this, secretCentre(p));
+    return pegs;
+}
+
+std::array<int, 8> Snapshot::paletteSlots() const
+{
+    std::array<int, 8> pegs{};
+    for (int i = 0; i < 8; ++i)
+        pegs[std::size_t(i)] = readPeg(*this, paletteCentre(i));
+    return pegs;
+}
+
+QString Snapshot::keys(int row) const
+{
+    QString letters;
+    for (int k = 1; k <= 4; ++k) {
+        const std::optional<QRgb> colour = solid(keyCentre(row, k));
+        if (!colour)
+            letters += QLatin1Char('?');
+        else if (*colour == kGreen)
+            letters += QLatin1Char('G');
+        else if (*colour == kBlack)
+            letters += QLatin1Char('N');
+        else if (*colour == face_)
+            letters += QLatin1Char('-');
+        else
+            letters += QLatin1Char('?');
+    }
+    return letters;
+}
+
+bool Snapshot::rowShown(int n) const
+{
+    return !plain(rowRect(n));
+}
+
+bool Snapshot::keyRowShown(int n) const
+{
+    return !plain(keyRowRect(n));
+}
+
+bool Snapshot::plain(const QRect &client) const
+{
+    return count(client, face_) == client.width() * client.height();
+}
+
+int Snapshot::count(const QRect &client, QRgb colour) const
+{
+    int n = 0;
+    for (int y = client.top(); y <= client.bottom(); ++y)
+        for (int x = client.left(); x <= client.right(); ++x)
+            if (at(QPoint(x, y)) == colour)
+                ++n;
+    return n;
+}
+
+Snapshot::Look Snapshot::checkButton() const
+{
+    const int black = count(kCheckButton, kBlack);
+    if (black >= kCaptionPixels)
+        return Look::Enabled;
+    if (black == 0 && count(kCheckButton, kDisabledCaption) >= kCaptionPixels)
+        return Look::Disabled;
+    return Look::Unclear;
+}
+
+} // namespace cromadix::e2e

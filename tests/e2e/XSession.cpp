@@ -1,0 +1,254 @@
+#include "XSession.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+#include <QtEndian>
+
+#include <bit>
+#include <csignal>
+
+#include <sys/prctl.h>
+
+namespace cromadix::e2e
+{
+
+ToolRun runTool(const QString &program, const QStringList &args, const QProcessEnvironment &env,
+                int timeoutMs)
+{
+    ToolRun run;
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    const QString shown = program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+    if (!process.waitForStarted(timeoutMs)) {
+        run.error = QStringLiteral("could not start: %1 (%2)").arg(shown, process.errorString());
+        return run;
+    }
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        run.error = QStringLiteral("no answer within %1 ms: %2").arg(timeoutMs).arg(shown);
+        return run;
+    }
+    run.out = process.readAllStandardOutput();
+    run.exitCode = process.exitCode();
+    run.ok = process.exitStatus() == QProcess::NormalExit && run.exitCode == 0;
+    if (!run.ok)
+        run.error = QStringLiteral("%1 ended with %2: %3")
+                        .arg(shown)
+                        .arg(run.exitCode)
+                        .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+    return run;
+}
+
+void endWithTestProgram(QProcess &child)
+{
+    child.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+namespace
+{
+
+quint32 headerField(const QByteArray &dump, int index)
+{
+    return qFromBigEndian<quint32>(dump.constData() + 4 * index);
+}
+
+// One colour channel of a pixel value, scaled to 8 bits.
+int channel(quint32 value, quint32 mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = std::countr_zero(mask);
+    const int bits = std::popcount(mask);
+    const quint32 v = (value & mask) >> shift;
+    return bits == 8 ? int(v) : int(v * 255 / ((1u << bits) - 1));
+}
+
+} // namespace
+
+QImage decodeXwd(const QByteArray &dump, QString *error)
+{
+    constexpr int kFields = 25;
+    constexpr int kColourEntryBytes = 12;
+    constexpr quint32 kZPixmap = 2;
+    if (dump.size() < kFields * 4) {
+        *error = QStringLiteral("the dump is only %1 bytes").arg(dump.size());
+        return {};
+    }
+    const quint32 headerSize = headerField(dump, 0);
+    const quint32 version = headerField(dump, 1);
+    const quint32 format = headerField(dump, 2);
+    const quint32 width = headerField(dump, 4);
+    const quint32 height = headerField(dump, 5);
+    const bool lsbFirst = headerField(dump, 7) == 0;
+    const quint32 bitsPerPixel = headerField(dump, 11);
+    const quint32 bytesPerLine = headerField(dump, 12);
+    const quint32 masks[3] = {headerField(dump, 14), headerField(dump, 15), headerField(dump, 16)};
+    const quint32 colours = headerField(dump, 19);
+    const quint32 bytesPerPixel = bitsPerPixel / 8;
+    if (version != 7 || format != kZPixmap || (bitsPerPixel != 24 && bitsPerPixel != 32) ||
+        width == 0 || height == 0 || width > 8192 || height > 8192 ||
+        bytesPerLine < width * bytesPerPixel) {
+        *error = QStringLiteral("unexpected dump: version %1, format %2, %3 bits, %4 x %5")
+                     .arg(version)
+                     .arg(format)
+                     .arg(bitsPerPixel)
+                     .arg(width)
+                     .arg(height);
+        return {};
+    }
+    const qint64 offset = qint64(headerSize) + qint64(colours) * kColourEntryBytes;
+    if (dump.size() < offset + qint64(bytesPerLine) * height) {
+        *error = QStringLiteral("the dump is cut short");
+        return {};
+    }
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    for (quint32 y = 0; y < height; ++y) {
+        const auto *in =
+            reinterpret_cast<const uchar *>(dump.constData() + offset + qint64(y) * bytesPerLine);
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
+        for (quint32 x = 0; x < width; ++x) {
+            const uchar *p = in + bytesPerPixel * x;
+            quint32 v = 0;
+            for (quint32 b = 0; b < bytesPerPixel; ++b)
+                v |= quint32(p[lsbFirst ? b : bytesPerPixel - 1 - b]) << (8 * b);
+            out[x] = qRgb(channel(v, masks[0]), channel(v, masks[1]), channel(v, masks[2]));
+        }
+    }
+    return image;
+}
+
+XSession::~XSession()
+{
+    stop();
+}
+
+bool XSession::start(QString *error)
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (int n = 90; n <= 120; ++n) {
+        const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(n);
+        if (QFile::exists(lock) || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            continue;
+        const QString display = QStringLiteral(":%1").arg(n);
+        xvfb_.setProgram(QStringLiteral("Xvfb"));
+        xvfb_.setArguments({display, QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        xvfb_.setStandardOutputFile(QProcess::nullDevice());
+        xvfb_.setStandardErrorFile(QProcess::nullDevice());
+        endWithTestProgram(xvfb_);
+        xvfb_.start();
+        if (!xvfb_.waitForStarted(10000)) {
+            *error = QStringLiteral("Xvfb did not start: %1").arg(xvfb_.errorString());
+            return false;
+        }
+        // Another run may take the same display between our look and Xvfb's own lock, so the
+        // display counts as ours only when its lock names our process.
+        const QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired() && xvfb_.state() == QProcess::Running) {
+            QProcessEnvironment probe = env;
+            probe.insert(QStringLiteral("DISPLAY"), display);
+            QFile lockFile(lock);
+            if (runTool(QStringLiteral("xdpyinfo"), {}, probe, 10000).ok &&
+                lockFile.open(QIODevice::ReadOnly) &&
+                lockFile.readAll().trimmed().toLongLong() == xvfb_.processId()) {
+                display_ = display;
+                return true;
+            }
+            QThread::msleep(100);
+        }
+        stop();
+    }
+    *error = QStringLiteral("no free display from :90 to :120 took our Xvfb");
+    return false;
+}
+
+void XSession::stop()
+{
+    if (xvfb_.state() != QProcess::NotRunning) {
+        xvfb_.terminate();
+        if (!xvfb_.waitForFinished(5000)) {
+            xvfb_.kill();
+            xvfb_.waitForFinished(5000);
+        }
+    }
+    display_.clear();
+}
+
+QProcessEnvironment XSession::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    return env;
+}
+
+QImage XSession::grabScreen(QString *error) const
+{
+    const ToolRun run = runTool(
+        QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")}, environment());
+    if (!run.ok) {
+        *error = run.error;
+        return {};
+    }
+    return decodeXwd(run.out, error);
+}
+
+QImage XSession::grabWindow(qulonglong id, QString *error) const
+{
+    const ToolRun run = runTool(
+        QStringLiteral("xwd"),
+        {QStringLiteral("-id"), QString::number(id), QStringLiteral("-silent")}, environment());
+    if (!run.ok) {
+        *error = run.error;
+        return {};
+    }
+    return decodeXwd(run.out, error);
+}
+
+ToolRun XSession::xdotool(const QStringList &args) const
+{
+    return runTool(QStringLiteral("xdotool"), args, environment());
+}
+
+QList<qulonglong> XSession::visibleWindows(const QString &nameRegex) const
+{
+    // xdotool answers 1 when nothing matches.
+    const ToolRun run = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), nameRegex});
+    QList<qulonglong> ids;
+    for (const QByteArray &line : run.out.split('\n'))
+        if (!line.trimmed().isEmpty())
+            ids << line.trimmed().toULongLong();
+    return ids;
+}
+
+QRect XSession::windowGeometry(qulonglong id) const
+{
+    const ToolRun run = runTool(QStringLiteral("xwininfo"),
+                                {QStringLiteral("-id"), QString::number(id)}, environment());
+    if (!run.ok)
+        return {};
+    const QString text = QString::fromLocal8Bit(run.out);
+    auto field = [&](const char *label) {
+        const QRegularExpression re(QLatin1String(label) + QStringLiteral(":\\s*(-?\\d+)"));
+        return re.match(text).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                 field("Height"));
+}
+
+QString XSession::windowName(qulonglong id) const
+{
+    const ToolRun run = xdotool({QStringLiteral("getwindowname"), QString::number(id)});
+    QByteArray name = run.out;
+    if (name.endsWith('\n'))
+        name.chop(1);
+    return QString::fromUtf8(name);
+}
+
+} // namespace cromadix::e2e

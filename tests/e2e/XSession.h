@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace cromadix::e2e
+{
+
+// The outcome of running an outside tool to its end.
+struct ToolRun {
+    bool ok = false; // started, ended in time and returned 0
+    int exitCode = -1;
+    QByteArray out;
+    QString error; // what went wrong, in words fit for a test failure
+};
+
+ToolRun runTool(const QString &program, const QStringList &args, const QProcessEnvironment &env,
+                int timeoutMs = 30000);
+
+// Children started with this end with the test program, even when it is killed (a CTest
+// timeout), so no Xvfb or game is left running.
+void endWithTestProgram(QProcess &child);
+
+// Decodes an X window dump as xwd writes it: a big-endian header, a colour table, then the
+// pixels in the byte order the header names. True colour at 24 or 32 bits a pixel, which is what
+// a 24-bit Xvfb screen gives. A null image on failure, with the reason in *error.
+QImage decodeXwd(const QByteArray &dump, QString *error);
+
+// An Xvfb of our own, on the first free display from :90 to :120, and the X tools aimed at it.
+class XSession
+{
+public:
+    XSession() = default;
+    XSession(const XSession &) = delete;
+    XSession &operator=(const XSession &) = delete;
+    ~XSession();
+
+    bool start(QString *error);
+    void stop();
+    bool running() const { return xvfb_.state() == QProcess::Running; }
+
+    QString display() const { return display_; }
+    // The caller's environment with DISPLAY aimed at this server.
+    QProcessEnvironment environment() const;
+
+    // The whole screen as shown, or a null image with the reason in *error.
+    QImage grabScreen(QString *error) const;
+    // One window's own picture. Bare Xvfb leaves a modal box black on the screen where it
+    // overlaps another top-level window of the program, though the box has drawn itself; the
+    // box's own picture is what a desktop's compositor would show.
+    QImage grabWindow(qulonglong id, QString *error) const;
+
+    // One xdotool command chain.
+    ToolRun xdotool(const QStringList &args) const;
+    // Mapped windows whose name matches the regular expression.
+    QList<qulonglong> visibleWindows(const QString &nameRegex) const;
+    // Where the window's inside stands on the screen; null when the window is gone.
+    QRect windowGeometry(qulonglong id) const;
+    QString windowName(qulonglong id) const;
+
+private:
+    QProcess xvfb_;
+    QString display_;
+};
+
+} // namespace cromadix::e2e

@@ -1,0 +1,223 @@
+// A won game from start to end as a player plays it: a name, guesses that follow every key row
+// seen so far, the revealed code and the result, the stopped clock, the photo of the board and
+// the photos folder.
+#include "Design.h"
+#include "GameHarness.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+#include <QUrl>
+#include <QtEndian>
+
+using namespace cromadix::e2e;
+using namespace cromadix::e2e::design;
+
+namespace
+{
+
+constexpr qint64 kPhotoBytes = 1'726'070; // 54 bytes of headers and 596 x 724 pixels of 4 bytes
+
+// A 32-bit bottom-up bitmap read as the file is laid out; a null image and the reason when any
+// header field is not what the game writes.
+QImage readBmp32(const QByteArray &file, QString *error)
+{
+    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(file.constData() + at); };
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(file.constData() + at); };
+    const auto i32 = [&](int at) { return qFromLittleEndian<qint32>(file.constData() + at); };
+    if (file.size() < 54 || !file.startsWith("BM")) {
+        *error = QStringLiteral("no bitmap header");
+        return {};
+    }
+    const struct {
+        const char *field;
+        qint64 value, expected;
+    } fields[] = {
+        {"file size", u32(2), file.size()},
+        {"reserved", u32(6), 0},
+        {"pixel offset", u32(10), 54},
+        {"info header size", u32(14), 40},
+        {"width", i32(18), kClientSize.width()},
+        {"height (bottom-up)", i32(22), kClientSize.height()},
+        {"planes", u16(26), 1},
+        {"bits a pixel", u16(28), 32},
+        {"compression", u32(30), 0},
+        {"pixel bytes", u32(34), qint64(kClientSize.width()) * kClientSize.height() * 4},
+    };
+    for (const auto &f : fields)
+        if (f.value != f.expected) {
+            *error = QStringLiteral("%1 is %2, expected %3")
+                         .arg(QLatin1String(f.field))
+                         .arg(f.value)
+                         .arg(f.expected);
+            return {};
+        }
+    QImage image(kClientSize, QImage::Format_RGB32);
+    const auto *pixels = reinterpret_cast<const uchar *>(file.constData() + 54);
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *in = pixels + qint64(image.height() - 1 - y) * image.width() * 4;
+        for (int x = 0; x < image.width(); ++x, in += 4) {
+            if (in[3] != 0) {
+                *error = QStringLiteral("pixel %1,%2 has %3 in its fourth byte")
+                             .arg(x)
+                             .arg(y)
+                             .arg(in[3]);
+                return {};
+            }
+            image.setPixel(x, y, qRgb(in[2], in[1], in[0]));
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+class WinTest : public QObject
+{
+    Q_OBJECT
+    GameHarness h{QStringLiteral("win")};
+
+private slots:
+    void initTestCase() { E2E_REQUIRE(h.startServer()); }
+    void cleanupTestCase() { h.stopServer(); }
+    void init() { E2E_REQUIRE(h.launch()); }
+    void cleanup() { h.shutDown(); }
+
+    void solvedCodeWinsThenThePhotoAndTheFolder();
+};
+
+void WinTest::solvedCodeWinsThenThePhotoAndTheFolder()
+{
+    const QString name = QStringLiteral("Ana");
+    E2E_REQUIRE(h.click(kNameBox.center() - QPoint(30, 0)) && h.type(name));
+    QTRY_COMPARE_WITH_TIMEOUT(h.x().windowName(h.mainWindow()),
+                              QStringLiteral("Cromadix   [%1]").arg(name), 10000);
+
+    // Play every row with a code that fits all key rows read so far, until the code shows.
+    const Code hidden{kEmpty, kEmpty, kEmpty, kEmpty};
+    QList<Played> rows;
+    Snapshot shot;
+    QImage clockAtFirstCheck;
+    QDateTime beforeWin, afterWin;
+    Code guess{};
+    int row = 0;
+    do {
+        QVERIFY2(++row <= kRows, "twelve rows were not enough for a player who follows the keys");
+        if (row > 1) {
+            QCOMPARE(expectWellOrderedKeys(shot, row - 1), QString());
+            rows.append({guess, scoreShown(shot, row - 1)});
+        }
+        const std::optional<Code> next = firstConsistent(rows);
+        QVERIFY2(next, "the key rows shown contradict each other");
+        guess = *next;
+        E2E_REQUIRE(h.fillRow(row, guess));
+        beforeWin = QDateTime::currentDateTime();
+        E2E_REQUIRE(h.checkRow(row, &shot));
+        afterWin = QDateTime::currentDateTime();
+        if (row == 1)
+            clockAtFirstCheck = shot.clientArea(kClock);
+    } while (shot.secret() == hidden);
+    if (row > 1)
+        QVERIFY2(shot.clientArea(kClock) != clockAtFirstCheck, "the clock did not run during play");
+
+    // The box comes first and may cover the board; the buttons of a win wait behind it.
+    const qulonglong box = h.waitForMessageBox(QStringLiteral("win box"));
+    E2E_REQUIRE(box);
+    QCOMPARE(h.x().windowName(box), QStringLiteral("Cromadix"));
+    const QImage boxPicture = h.waitUntilDrawn(QStringLiteral("win box drawn"), box);
+    E2E_REQUIRE(!boxPicture.isNull());
+    E2E_REQUIRE(h.closeWithReturn(QStringLiteral("win box closed"), box));
+
+    E2E_REQUIRE(h.waitFor(
+        QStringLiteral("won"),
+        [](const Snapshot &s) {
+            return s.plain(kPhotoButton)
+                       ? QStringLiteral("\"Guardar foto de la partida\" not shown")
+                       : QString();
+        },
+        &shot));
+    QCOMPARE(shot.keys(row), QStringLiteral("GGGG"));
+    rows.append({guess, scoreShown(shot, row)});
+    const Code code = guess;
+    QCOMPARE(describe(shot.secret()), describe(code));
+    for (int r = 1; r <= rows.size(); ++r) {
+        const Played &p = rows[r - 1];
+        QCOMPARE(describe(shot.row(r)), describe(p.guess));
+        QVERIFY2(scoreShown(shot, r) == scoreOf(code, p.guess),
+                 qPrintable(QStringLiteral("row %1 (%2) shows %3, but against %4 it scores %5")
+                                .arg(r)
+                                .arg(describe(p.guess), describe(scoreShown(shot, r)),
+                                     describe(code), describe(scoreOf(code, p.guess)))));
+    }
+    QVERIFY2(shot.count(kResult, kGreen) >= 20, "no green result text");
+    QCOMPARE(shot.count(kResult, kRed), 0);
+    QVERIFY2(!shot.plain(kFolderButton), "\"Abrir carpeta de fotos\" not shown after the win");
+    QCOMPARE(expectCheckButton(shot, false), QString());
+    QVERIFY2(!shot.plain(kClock), "the clock shows no time");
+
+    // The clock stands still.
+    QThread::msleep(2500);
+    const Snapshot later = h.lookAndKeep(QStringLiteral("clock still"));
+    E2E_REQUIRE(!later.isNull());
+    QCOMPARE(expectSameArea(shot, later, kClock, QStringLiteral("the stopped clock")), QString());
+
+    // The photo is the window as it stands when the button is released; the button itself is
+    // seen held down here, which is the one place allowed to differ.
+    E2E_REQUIRE(h.press(kPhotoButton.center()));
+    Snapshot held;
+    E2E_REQUIRE(h.waitFor(
+        QStringLiteral("photo button held"),
+        [&](const Snapshot &s) {
+            return s.clientArea(kPhotoButton) != later.clientArea(kPhotoButton)
+                       ? QString()
+                       : QStringLiteral("the button does not look pressed");
+        },
+        &held));
+    const QDir photos(h.photosFolder());
+    QCOMPARE(photos.entryList(QDir::Files), QStringList());
+    E2E_REQUIRE(h.release() && h.parkPointer());
+    E2E_REQUIRE(h.waitFor(
+        QStringLiteral("photo saved"),
+        [&](const Snapshot &s) {
+            if (!s.plain(kPhotoButton))
+                return QStringLiteral("\"Guardar foto de la partida\" still shown");
+            return photos.entryList(QDir::Files).size() == 1 ? QString()
+                                                             : QStringLiteral("no photo file");
+        },
+        &shot));
+    QVERIFY2(!shot.plain(kFolderButton), "\"Abrir carpeta de fotos\" went with the photo button");
+
+    const QString file = photos.entryList(QDir::Files).value(0);
+    const QRegularExpression pattern(
+        QStringLiteral("^%1_(\\d\\d-\\d\\d-\\d\\d_\\d\\d\\.\\d\\d\\.\\d\\d)\\.bmp$")
+            .arg(QRegularExpression::escape(name)));
+    const QRegularExpressionMatch match = pattern.match(file);
+    QVERIFY2(match.hasMatch(), qPrintable(file));
+    // Two-digit years read as 19yy.
+    QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("dd-MM-yy_HH.mm.ss"));
+    stamp = stamp.addYears(100);
+    QVERIFY2(stamp.isValid() && stamp >= beforeWin.addSecs(-1) && stamp <= afterWin.addSecs(1),
+             qPrintable(QStringLiteral("stamp %1, the win came between %2 and %3")
+                            .arg(stamp.toString(Qt::ISODate), beforeWin.toString(Qt::ISODate),
+                                 afterWin.toString(Qt::ISODate))));
+
+    QFile bmp(photos.filePath(file));
+    QVERIFY(bmp.open(QIODevice::ReadOnly));
+    const QByteArray bytes = bmp.readAll();
+    QCOMPARE(qint64(bytes.size()), kPhotoBytes);
+    QString error;
+    const QImage photo = readBmp32(bytes, &error);
+    QVERIFY2(!photo.isNull(), qPrintable(error));
+    photo.save(h.shotsFolder() + QStringLiteral("/photo.png"));
+    QCOMPARE(firstDifference(held.client(), photo, {kPhotoButton}), QString());
+
+    // The folder goes to the desktop's opener.
+    E2E_REQUIRE(h.click(kFolderButton.center()) && h.parkPointer());
+    const QString folderUrl = QUrl::fromLocalFile(h.photosFolder()).toString();
+    QTRY_COMPARE_WITH_TIMEOUT(h.openRequests(), QStringList{folderUrl}, 10000);
+}
+
+QTEST_GUILESS_MAIN(WinTest)
+#include "tst_win.moc"
