@@ -28,7 +28,6 @@ Tfayuda::Tfayuda(QWidget *parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(kImage1);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/help/ayuda.png")));
     Image1->setScaledContents(true);
 
     Button1 = new QPushButton(QStringLiteral("Cerrar"), this);
@@ -41,6 +40,9 @@ Tfayuda::Tfayuda(QWidget *parent)
 
 void Tfayuda::showEvent(QShowEvent *event)
 {
+    // Decoded on the first opening rather than at start-up, where it was a quarter of the work.
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(QPixmap(QStringLiteral(":/help/ayuda.png")));
     // Always at its designed place, wherever the main window has gone.
     move(kPosition);
     Button1->setFocus();

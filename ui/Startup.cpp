@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 namespace cromadix
 {
@@ -15,7 +16,8 @@ void prepareApplication(QApplication &app)
     app.setFont(windowFont(loadWindowFontFamily(), 11));
     TrySetStyle(app, StyleRegistry(), QStringLiteral("Lavender Classico"), true);
     app.setApplicationName(kAppTitle);
-    app.setWindowIcon(QIcon(QStringLiteral(":/icon/cromadix.png")));
+    // From a pixmap: an icon made from a file name probes every image plug-in first.
+    app.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icon/cromadix.png"))));
 }
 
 } // namespace cromadix

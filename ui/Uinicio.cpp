@@ -258,7 +258,7 @@ void TForm1::buildWindow()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kAppTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/icon/cromadix.png")));
+    setWindowIcon(QApplication::windowIcon());
     resize(kClientSize);
     move(kWindowPos);
     setAutoFillBackground(true);

@@ -90,7 +90,11 @@ void HelpTest::helpWindowAsDesigned()
     QCOMPARE(help.windowTitle(), QStringLiteral("Ayuda Cromadix"));
     QCOMPARE(help.size(), QSize(608, 673));
     QCOMPARE(help.Image1->geometry(), QRect(0, 0, 608, 628));
+    // The picture is there once the window opens.
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
     QVERIFY(help.Image1->pixmap().size() == QSize(608, 628));
+    help.hide();
     QCOMPARE(help.Button1->geometry(), QRect(533, 648, 75, 25));
     QCOMPARE(help.Button1->text(), QStringLiteral("Cerrar"));
     QVERIFY(help.Button1->isDefault());
