@@ -1,5 +1,6 @@
 #include "BmpWriter.h"
 #include "DateTime.h"
+#include "FileTree.h"
 #include "PhotoFileName.h"
 #include "PhotoFolder.h"
 #include "PhotoSaver.h"
@@ -18,7 +19,10 @@
 #include <sys/statvfs.h>
 
 using namespace cromadix;
+using cromadix::test::readAll;
+using cromadix::test::snapshot;
 using cromadix::test::Window;
+using cromadix::test::writeFile;
 
 namespace
 {
@@ -39,32 +43,6 @@ QImage windowSizedPicture(int seed)
             row[x] = qRgb((x + seed) & 0xff, (y * 3) & 0xff, (x ^ y ^ seed) & 0xff);
     }
     return image;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Every entry under |root| with its bytes: what a failed save must leave exactly as it was.
-QMap<QString, QByteArray> snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries.insert(QDir(root).relativeFilePath(path),
-                       it.fileInfo().isDir() ? QByteArray("<folder>") : readAll(path));
-    }
-    return entries;
 }
 
 QString stampOf(const QDateTime &when)

@@ -1,5 +1,6 @@
 #include "BmpWriter.h"
 #include "DateTime.h"
+#include "FileTree.h"
 #include "PhotoFileName.h"
 #include "PhotoFolder.h"
 #include "PhotoSaver.h"
@@ -16,6 +17,9 @@
 #include <optional>
 
 using namespace cromadix;
+using cromadix::test::readAll;
+using cromadix::test::snapshot;
+using cromadix::test::writeFile;
 
 namespace
 {
@@ -85,33 +89,6 @@ QString firstColourMismatch(const QImage &expected, const QImage &actual)
                     .arg(actual.pixel(x, y) & RGB_MASK, 6, 16)
                     .arg(expected.pixel(x, y) & RGB_MASK, 6, 16);
     return {};
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Everything under |root|, with the content of each file: what a failed save must not change.
-QMap<QString, QByteArray> snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        entries.insert(QDir(root).relativeFilePath(path),
-                       info.isDir() ? QByteArray("<folder>") : readAll(path));
-    }
-    return entries;
 }
 
 // Lets a real SaveFileSink do the work, except at one step, which fails as a system would.
