@@ -1,3 +1,4 @@
+#include "ClockTable.h"
 #include "GameFixture.h"
 
 #include <QTest>
@@ -359,31 +360,21 @@ void ControllerTest::restartGivesAFreshGame()
 
 void ControllerTest::clockLabelFollowsTheStoredStart_data()
 {
-    QTest::addColumn<long long>("elapsedMs");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("duration");
-    QTest::newRow("7 s") << 7'000LL << "0:00:07"
-                         << "0 horas, 0 min. y 7 seg.";
-    QTest::newRow("2 min 7 s") << 127'000LL << "0:02:07"
-                               << "0 horas, 2 min. y 7 seg.";
-    QTest::newRow("1 h 2 min 3 s") << 3'723'000LL << "1:02:03"
-                                   << "1 horas, 2 min. y 3 seg.";
-    QTest::newRow("25 h 0 min 4 s") << 90'004'000LL << "1:00:04"
-                                    << "1 horas, 0 min. y 4 seg.";
+    test::addClockTable();
 }
 
 void ControllerTest::clockLabelFollowsTheStoredStart()
 {
     QFETCH(long long, elapsedMs);
-    QFETCH(QString, label);
+    QFETCH(QString, clock);
     QFETCH(QString, duration);
     Game g;
     g.play("5678");
     g.clock.advanceMs(elapsedMs);
     g.game.Timer1Timer();
-    QCOMPARE(g.board.Label3().caption(), label);
+    QCOMPARE(g.board.Label3().caption(), clock);
     g.play("1234", 0);
-    QCOMPARE(g.board.Label3().caption(), label);
+    QCOMPARE(g.board.Label3().caption(), clock);
     QVERIFY(g.board.messages.back().endsWith(duration));
 }
 
