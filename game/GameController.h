@@ -53,7 +53,6 @@ public:
     // The colour cursor 1..8 for a peg of this colour; 0 when it holds no palette colour.
     int dragCursorFor(TColor color) const;
 
-    const LocaleFormats &formats() const { return formats_; }
 
 private:
     void announceWin();
