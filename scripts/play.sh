@@ -2,5 +2,6 @@
 # Sets everything up and starts the game.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_targets=cromadix
 source "$root/scripts/setup.sh"
 exec "$root/build/ui/cromadix"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build, the game and the tests need (Debian packages), then configures and
-# builds into build/. Sourced by play.sh and test.sh.
+# builds into build/ (only $build_targets when it is set). Sourced by play.sh and test.sh.
 set -euo pipefail
 
 packages=(
@@ -25,4 +25,5 @@ fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j"$(nproc)"
+# play.sh asks for the game alone; test.sh builds everything.
+cmake --build "$root/build" -j"$(nproc)" ${build_targets:+--target $build_targets}
