@@ -4,6 +4,7 @@
 #include "DonationLink.h"
 #include "ErrorBox.h"
 #include "FolderOpener.h"
+#include "Fonts.h"
 #include "ImageButton.h"
 #include "Layout.h"
 #include "NameEdit.h"
@@ -189,12 +190,10 @@ TShape *TForm1::*const kPalettePegs[kPaletteSize] = {
 TShape *TForm1::*const kSecretPegs[kCodeLength] = {&TForm1::Shape57, &TForm1::Shape58,
                                                    &TForm1::Shape59, &TForm1::Shape60};
 
+// The window font's face at a designed size.
 QFont fontOf(const QWidget *w, int pixels, bool bold)
 {
-    QFont f = w->font();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    return windowFont(w->font().family(), pixels, bold);
 }
 
 // Pictures with white drawn transparent, white being the bottom-left pixel's colour.

@@ -81,9 +81,7 @@ struct Game {
     {
         QString s;
         for (int i = 0; i < kCodeLength; ++i) {
-            const TColor c = board.Panel15().child(i).color();
-            const auto at = std::find(kPalette.begin(), kPalette.end(), c);
-            s += c == clSilver ? QLatin1Char('S') : QChar(u'1' + int(at - kPalette.begin()));
+            s += pegLetter(board.Panel15().child(i).color());
         }
         return s;
     }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 // Fixtures write a code or a guess as palette numbers ("1234"), keys as G/N/- (green, black,
 // blank).
 namespace cromadix::test
@@ -15,6 +17,15 @@ inline Code code(const char *digits)
     for (int i = 0; i < kCodeLength; ++i)
         c[std::size_t(i)] = kPalette[std::size_t(digits[i] - '1')];
     return c;
+}
+
+// A peg as its palette number, S when empty.
+inline QChar pegLetter(TColor c)
+{
+    if (c == clSilver)
+        return QLatin1Char('S');
+    const auto at = std::find(kPalette.begin(), kPalette.end(), c);
+    return at == kPalette.end() ? QLatin1Char('?') : QChar(u'1' + int(at - kPalette.begin()));
 }
 
 inline QChar keyLetter(TColor c)

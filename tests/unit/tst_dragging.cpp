@@ -21,11 +21,8 @@ MemoryControl &peg(Game &g, const QString &name)
 QString colours(Game &g, const QString &names)
 {
     QString out;
-    for (const QString &n : names.split(QLatin1Char(' '))) {
-        const TColor c = peg(g, n).color();
-        const auto at = std::find(kPalette.begin(), kPalette.end(), c);
-        out += c == clSilver ? QLatin1Char('S') : QChar(u'1' + int(at - kPalette.begin()));
-    }
+    for (const QString &n : names.split(QLatin1Char(' ')))
+        out += test::pegLetter(peg(g, n).color());
     return out;
 }
 
