@@ -1,5 +1,6 @@
-// Draws every picture the game ships: the window icon, the sixteen-pixel button images, the
-// save button, the coloured drag cursors and the donation banner. The pictures are checked in;
+// Draws every picture the game ships: the window icon (also at the desktop theme's sizes and as
+// SVG), the sixteen-pixel button images, the save button, the coloured drag cursors and the
+// donation banner. The pictures are checked in;
 // run this by hand (through make-pictures.sh) when one of them has to change.
 //
 // usage: make_pictures RESOURCES_DIR [--sheet FILE]
@@ -18,6 +19,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <QXmlStreamWriter>
 #include <QtMath>
 
 #include <algorithm>
@@ -82,31 +84,112 @@ QFont dejaVu(int pixelSize, bool bold, bool italic)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Window icon: four pegs, as on the board.
+// Window icon: four pegs, as on the board. One design on a 48-unit square, drawn as the window's
+// 48-pixel picture, as the desktop theme's sizes and as a scalable SVG, so all of them agree.
+
+constexpr qreal kIconUnits = 48;
+constexpr qreal kIconPegRadius = 10;
+const QColor kIconPegOutline(45, 45, 45);
+
+struct IconPeg {
+    QPointF centre;
+    QColor colour;
+};
+
+const IconPeg kIconPegs[] = {
+    {{12, 12}, QColor(250, 215, 25)},  // yellow, top left
+    {{36, 12}, QColor(40, 165, 60)},   // green, top right
+    {{12, 36}, QColor(25, 45, 150)},   // dark blue, bottom left
+    {{36, 36}, QColor(205, 205, 205)}, // light grey, bottom right
+};
+
+// The shading of a peg: a highlight up and to the left, darker towards the rim.
+struct PegShade {
+    QPointF focus;
+    QGradientStops stops;
+};
+
+PegShade pegShade(QPointF centre, qreal radius, const QColor &colour)
+{
+    return {centre - QPointF(radius * 0.4, radius * 0.4),
+            {{0.0, colour.lighter(160)}, {0.45, colour}, {1.0, colour.darker(135)}}};
+}
 
 void drawPeg(QPainter &p, QPointF centre, qreal radius, const QColor &colour)
 {
-    QRadialGradient shade(centre, radius, centre - QPointF(radius * 0.4, radius * 0.4));
-    shade.setColorAt(0.0, colour.lighter(160));
-    shade.setColorAt(0.45, colour);
-    shade.setColorAt(1.0, colour.darker(135));
-    p.setPen(QPen(QColor(45, 45, 45), 1.0));
-    p.setBrush(shade);
+    const PegShade shade = pegShade(centre, radius, colour);
+    QRadialGradient gradient(centre, radius, shade.focus);
+    gradient.setStops(shade.stops);
+    p.setPen(QPen(kIconPegOutline, 1.0));
+    p.setBrush(gradient);
     p.drawEllipse(centre, radius, radius);
 }
 
-QImage windowIcon()
+// The icon at |pixels| square: opaque, 24 bits a pixel.
+QImage windowIcon(int pixels = int(kIconUnits))
 {
-    QImage image(48, 48, QImage::Format_RGB32);
+    QImage image(pixels, pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         Drawing d(image);
-        drawPeg(d.painter, {12, 12}, 10, QColor(250, 215, 25));
-        drawPeg(d.painter, {36, 12}, 10, QColor(40, 165, 60));
-        drawPeg(d.painter, {12, 36}, 10, QColor(25, 45, 150));
-        drawPeg(d.painter, {36, 36}, 10, QColor(205, 205, 205));
+        d.painter.scale(pixels / kIconUnits, pixels / kIconUnits);
+        for (const IconPeg &peg : kIconPegs)
+            drawPeg(d.painter, peg.centre, kIconPegRadius, peg.colour);
     }
     return image.convertToFormat(QImage::Format_RGB888);
+}
+
+// The same icon as SVG, for the desktop theme's scalable size.
+QByteArray windowIconSvg()
+{
+    const auto number = [](qreal v) { return QString::number(v, 'g', 6); };
+    QByteArray svg;
+    QXmlStreamWriter w(&svg);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("svg"));
+    w.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
+    w.writeAttribute(QStringLiteral("width"), number(kIconUnits));
+    w.writeAttribute(QStringLiteral("height"), number(kIconUnits));
+    w.writeAttribute(QStringLiteral("viewBox"),
+                     QStringLiteral("0 0 %1 %1").arg(number(kIconUnits)));
+    w.writeStartElement(QStringLiteral("defs"));
+    int n = 0;
+    for (const IconPeg &peg : kIconPegs) {
+        const PegShade shade = pegShade(peg.centre, kIconPegRadius, peg.colour);
+        w.writeStartElement(QStringLiteral("radialGradient"));
+        w.writeAttribute(QStringLiteral("id"), QStringLiteral("peg%1").arg(++n));
+        w.writeAttribute(QStringLiteral("gradientUnits"), QStringLiteral("userSpaceOnUse"));
+        w.writeAttribute(QStringLiteral("cx"), number(peg.centre.x()));
+        w.writeAttribute(QStringLiteral("cy"), number(peg.centre.y()));
+        w.writeAttribute(QStringLiteral("r"), number(kIconPegRadius));
+        w.writeAttribute(QStringLiteral("fx"), number(shade.focus.x()));
+        w.writeAttribute(QStringLiteral("fy"), number(shade.focus.y()));
+        for (const auto &[offset, colour] : shade.stops) {
+            w.writeEmptyElement(QStringLiteral("stop"));
+            w.writeAttribute(QStringLiteral("offset"), number(offset));
+            w.writeAttribute(QStringLiteral("stop-color"), colour.name());
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement(); // defs
+    w.writeEmptyElement(QStringLiteral("rect"));
+    w.writeAttribute(QStringLiteral("width"), number(kIconUnits));
+    w.writeAttribute(QStringLiteral("height"), number(kIconUnits));
+    w.writeAttribute(QStringLiteral("fill"), QStringLiteral("#ffffff"));
+    n = 0;
+    for (const IconPeg &peg : kIconPegs) {
+        w.writeEmptyElement(QStringLiteral("circle"));
+        w.writeAttribute(QStringLiteral("cx"), number(peg.centre.x()));
+        w.writeAttribute(QStringLiteral("cy"), number(peg.centre.y()));
+        w.writeAttribute(QStringLiteral("r"), number(kIconPegRadius));
+        w.writeAttribute(QStringLiteral("fill"), QStringLiteral("url(#peg%1)").arg(++n));
+        w.writeAttribute(QStringLiteral("stroke"), kIconPegOutline.name());
+        w.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("1"));
+    }
+    w.writeEndElement(); // svg
+    w.writeEndDocument();
+    return svg;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -885,6 +968,12 @@ const Cursor kCursors[] = {
     {"c8.png", qRgb(0, 0, 0), qRgb(255, 255, 255)},
 };
 
+// The icon in the desktop's hicolor theme, by the program's desktop file id; the build installs
+// the folder as it stands.
+const QString kThemeIconPath =
+    QStringLiteral("icon/hicolor/%1/apps/io.github.cromadix.Cromadix.%2");
+const int kThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 QList<std::pair<QString, QImage>> pngPictures()
 {
     const MagnifierColours blueGlass{QColor(175, 215, 250), QColor(250, 250, 250),
@@ -913,6 +1002,10 @@ QList<std::pair<QString, QImage>> pngPictures()
 
     QList<std::pair<QString, QImage>> pictures;
     pictures.append({QStringLiteral("icon/cromadix.png"), windowIcon()});
+    for (const int size : kThemeIconSizes)
+        pictures.append(
+            {kThemeIconPath.arg(QStringLiteral("%1x%1").arg(size), QStringLiteral("png")),
+             windowIcon(size)});
     int n = 0;
     for (const auto &draw : listImages)
         pictures.append(
@@ -935,10 +1028,12 @@ bool writeSheet(const QDir &resources, const QList<std::pair<QString, QImage>> &
         QImage image;
         int scale;
     };
-    QList<QList<Item>> rows(3);
+    QList<QList<Item>> rows(4);
     for (const auto &[name, unused] : pictures) {
         const QImage image(resources.filePath(name));
-        if (name.startsWith(QLatin1String("images/image")))
+        if (name.startsWith(QLatin1String("icon/hicolor/")))
+            rows[3].append({name.section(QLatin1Char('/'), 2, 2), image, 1}); // "16x16"
+        else if (name.startsWith(QLatin1String("images/image")))
             rows[0].append({QFileInfo(name).baseName(), image, 8});
         else if (name.startsWith(QLatin1String("cursors/")))
             rows[2].append({QFileInfo(name).baseName(), image, 6});
@@ -1007,6 +1102,11 @@ int run(const QStringList &args)
         if (!writePng(resources.filePath(name), image))
             return 1;
 
+    const QString svgPath =
+        resources.filePath(kThemeIconPath.arg(QStringLiteral("scalable"), QStringLiteral("svg")));
+    if (!writeFile(svgPath, windowIconSvg()))
+        return 1;
+
     const IndexedPicture banner = quantise(donationBanner());
     const QString bannerPath = resources.filePath(kBannerPath);
     if (!writeFile(bannerPath, encodeGif(banner)) || !gifReadsBack(bannerPath, banner))
@@ -1014,7 +1114,7 @@ int run(const QStringList &args)
 
     if (!sheet.isEmpty() && !writeSheet(resources, pictures, sheet))
         return 1;
-    std::printf("wrote %lld pictures under %s\n", qlonglong(pictures.size() + 1),
+    std::printf("wrote %lld pictures under %s\n", qlonglong(pictures.size() + 2),
                 qPrintable(resources.absolutePath()));
     return 0;
 }

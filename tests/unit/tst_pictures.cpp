@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <algorithm>
@@ -14,6 +16,14 @@ namespace
 {
 
 constexpr QRgb kWhite = 0xffffffffu;
+
+// The icon as the desktop's hicolor theme gets it, by size folder ("16x16", "scalable").
+const int kThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+QString themeIcon(const QString &folder, const char *extension)
+{
+    return QStringLiteral(CROMADIX_THEME_ICONS "/%1/apps/io.github.cromadix.Cromadix.%2")
+        .arg(folder, QLatin1String(extension));
+}
 
 QImage loaded(const QString &path)
 {
@@ -136,6 +146,8 @@ class PicturesTest : public QObject
 private slots:
     void iconIsOpaqueWithEachPegInItsCorner_data();
     void iconIsOpaqueWithEachPegInItsCorner();
+    void scalableIconDrawsAsTheWindowIcon_data();
+    void scalableIconDrawsAsTheWindowIcon();
     void listImagesAreSixteenPixelsWithCrispAlpha_data();
     void listImagesAreSixteenPixelsWithCrispAlpha();
     void disabledMagnifierIsTheSameShapeInGreys();
@@ -149,32 +161,51 @@ private slots:
 
 void PicturesTest::iconIsOpaqueWithEachPegInItsCorner_data()
 {
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("hue"); // -1: no hue, a grey
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QPointF>("at"); // on the 48-unit design
+    QTest::addColumn<int>("hue");    // -1: no hue, a grey
     QTest::addColumn<int>("minValue");
     QTest::addColumn<int>("maxValue");
 
     // Sampled below and right of each peg's centre, away from the highlight.
-    QTest::newRow("yellow top left") << QPoint(15, 15) << 52 << 170 << 255;
-    QTest::newRow("green top right") << QPoint(39, 15) << 130 << 80 << 220;
-    QTest::newRow("dark blue bottom left") << QPoint(15, 39) << 230 << 40 << 170;
-    QTest::newRow("light grey bottom right") << QPoint(39, 39) << -1 << 150 << 235;
+    const struct {
+        const char *peg;
+        QPointF at;
+        int hue, minValue, maxValue;
+    } pegs[] = {
+        {"yellow top left", {15.5, 15.5}, 52, 170, 255},
+        {"green top right", {39.5, 15.5}, 130, 80, 220},
+        {"dark blue bottom left", {15.5, 39.5}, 230, 40, 170},
+        {"light grey bottom right", {39.5, 39.5}, -1, 150, 235},
+    };
+    // The window's own icon, then the desktop theme's sizes of the same design.
+    QList<std::pair<QString, int>> icons{{QStringLiteral(":/icon/cromadix.png"), 48}};
+    for (const int size : kThemeIconSizes)
+        icons.append({themeIcon(QStringLiteral("%1x%1").arg(size), "png"), size});
+    for (const auto &[file, size] : icons)
+        for (const auto &p : pegs)
+            QTest::addRow("%s %d: %s", file.startsWith(u':') ? "window" : "theme", size, p.peg)
+                << file << size << p.at << p.hue << p.minValue << p.maxValue;
 }
 
 void PicturesTest::iconIsOpaqueWithEachPegInItsCorner()
 {
-    QFETCH(QPoint, at);
+    QFETCH(QString, file);
+    QFETCH(int, size);
+    QFETCH(QPointF, at);
     QFETCH(int, hue);
     QFETCH(int, minValue);
     QFETCH(int, maxValue);
 
-    const QImage icon = loaded(QStringLiteral(":/icon/cromadix.png"));
-    QCOMPARE(icon.size(), QSize(48, 48));
+    const QImage icon = loaded(file);
+    QCOMPARE(icon.size(), QSize(size, size));
     QVERIFY(!icon.hasAlphaChannel());
-    for (const QPoint corner : {QPoint(0, 0), QPoint(47, 0), QPoint(0, 47), QPoint(47, 47)})
+    const int last = size - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
         QCOMPARE(icon.pixel(corner), kWhite);
 
-    const QColor peg = icon.pixelColor(at);
+    const QColor peg = icon.pixelColor((at * size / 48).toPoint());
     QVERIFY2(peg.value() >= minValue && peg.value() <= maxValue, qPrintable(peg.name()));
     if (hue < 0) {
         QVERIFY2(peg.hsvSaturation() < 30, qPrintable(peg.name()));
@@ -182,6 +213,41 @@ void PicturesTest::iconIsOpaqueWithEachPegInItsCorner()
         QVERIFY2(peg.hsvSaturation() > 120, qPrintable(peg.name()));
         QVERIFY2(std::abs(peg.hsvHue() - hue) <= 20, qPrintable(peg.name()));
     }
+}
+
+void PicturesTest::scalableIconDrawsAsTheWindowIcon_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {48, 256})
+        QTest::addRow("%d", size) << size;
+}
+
+// The SVG is written by the same generator from the same design; drawn at a theme size it shows
+// the same picture, up to the smoothing of edges.
+void PicturesTest::scalableIconDrawsAsTheWindowIcon()
+{
+    QFETCH(int, size);
+    QSvgRenderer svg(themeIcon(QStringLiteral("scalable"), "svg"));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBoxF(), QRectF(0, 0, 48, 48));
+    QImage drawn(size, size, QImage::Format_RGB32);
+    drawn.fill(Qt::black); // shows through wherever the SVG leaves a gap
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+
+    const QImage png = loaded(themeIcon(QStringLiteral("%1x%1").arg(size), "png"))
+                           .convertToFormat(QImage::Format_RGB32);
+    int far = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb a = drawn.pixel(x, y), b = png.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            far += d > 24;
+        }
+    // Only edge pixels may differ, and only a little.
+    QVERIFY2(far <= size * size / 100, qPrintable(QStringLiteral("%1 pixels differ").arg(far)));
 }
 
 void PicturesTest::listImagesAreSixteenPixelsWithCrispAlpha_data()
