@@ -21,4 +21,21 @@ void preparePhotosFolder(const QString &path)
     QDir().mkdir(path); // not mkpath: only the folder itself is ours to create
 }
 
+PhotosFolder choosePhotosFolder(const QString &exeDir, const QString &picturesDir)
+{
+    const QString beside = photosFolderPath(exeDir);
+    preparePhotosFolder(beside);
+    // Asked of the system (access()), so a read-only file system counts, and root may write.
+    const QFileInfo folder(beside);
+    if (folder.isDir() && folder.isWritable() && folder.isExecutable())
+        return {beside, false};
+    return {QDir(picturesDir).filePath(QStringLiteral("Cromadix")), true};
+}
+
+void makeFolderOnFirstUse(const PhotosFolder &folder)
+{
+    if (folder.inPictures && !QFileInfo(folder.path).isDir())
+        QDir().mkpath(folder.path);
+}
+
 } // namespace cromadix

@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace cromadix
@@ -502,8 +503,13 @@ void TForm1::FormShow()
 {
     const QString parent = options_.photosParent.isEmpty() ? QCoreApplication::applicationDirPath()
                                                            : options_.photosParent;
-    path = photosFolderPath(parent);
-    preparePhotosFolder(path);
+    const QString pictures =
+        options_.picturesFolder.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+            : options_.picturesFolder;
+    const PhotosFolder photos = choosePhotosFolder(parent, pictures);
+    path = photos.path;
+    photosInPictures = photos.inPictures;
     game.FormShow();
 }
 
@@ -528,6 +534,7 @@ void TForm1::Button3Click()
 {
     const QString stamp = FormatDateTime(kPhotoStampFormat, game.hora);
     const QImage picture = grab().toImage();
+    makeFolderOnFirstUse({path, photosInPictures});
     savePhoto(picture, photoFilePath(path, Edit1->text(), stamp));
     Button3->hide();
     Button4->show();
@@ -535,6 +542,7 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
+    makeFolderOnFirstUse({path, photosInPictures});
     options_.folderOpener->openFolder(path);
 }
 

@@ -51,6 +51,7 @@ private:
 struct WindowOptions {
     std::optional<std::uint32_t> seed; // fixed draws; otherwise seeded once per run
     QString photosParent;              // the folder that holds "fotos"; the executable's by default
+    QString picturesFolder;            // the player's pictures folder; the system's by default
     FolderOpener *folderOpener = nullptr;
     UrlOpener *urlOpener = nullptr;
 };
@@ -191,7 +192,8 @@ public:
     TextLabel *JvLinkLabel1 = nullptr;
     ClickableImage *Image1 = nullptr;
 
-    QString path; // the photos folder, without a trailing separator
+    QString path;                  // the photos folder, without a trailing separator
+    bool photosInPictures = false; // path is in the player's pictures folder, made on first use
 
 private:
     Options options_;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -164,11 +165,24 @@ private:
 
 enum class Obstacle { FolderIsAFile, FolderMissing, NameTooLong, FolderHasThePhotoName };
 
+// What stands where "fotos" beside the program would be.
+enum class Beside {
+    Missing,
+    Folder,
+    LinkToFolder,
+    PlainFile,
+    DanglingLink,
+    NoProgramFolder,
+    ReadOnlyFotos,
+    ReadOnlyProgramFolder
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<quint32>)
 Q_DECLARE_METATYPE(QImage::Format)
 Q_DECLARE_METATYPE(Obstacle)
+Q_DECLARE_METATYPE(Beside)
 Q_DECLARE_METATYPE(FaultySink::Fault)
 
 class PhotosTest : public QObject
@@ -179,6 +193,9 @@ private slots:
     void photosFolderIsBesideTheExecutable();
     void preparingTheFolderCreatesOnlyAMissingFolder();
     void preparingTheFolderLeavesAnythingAlreadyThere();
+    void photosGoBesideTheProgramOnlyWhereTheyCan_data();
+    void photosGoBesideTheProgramOnlyWhereTheyCan();
+    void picturesFolderIsMadeOnFirstUse();
 
     void fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse_data();
     void fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse();
@@ -267,6 +284,99 @@ void PhotosTest::preparingTheFolderLeavesAnythingAlreadyThere()
         preparePhotosFolder(path);
     QCOMPARE(snapshot(root.path()), before);
     QVERIFY(QFileInfo(link).isSymLink());
+}
+
+void PhotosTest::photosGoBesideTheProgramOnlyWhereTheyCan_data()
+{
+    QTest::addColumn<Beside>("beside");
+    QTest::addColumn<bool>("inPictures");
+
+    QTest::newRow("missing, made there") << Beside::Missing << false;
+    QTest::newRow("a folder") << Beside::Folder << false;
+    QTest::newRow("a link to a folder") << Beside::LinkToFolder << false;
+    QTest::newRow("a plain file") << Beside::PlainFile << true;
+    QTest::newRow("a dangling link") << Beside::DanglingLink << true;
+    QTest::newRow("no program folder") << Beside::NoProgramFolder << true;
+    QTest::newRow("read-only fotos") << Beside::ReadOnlyFotos << true;
+    QTest::newRow("read-only program folder") << Beside::ReadOnlyProgramFolder << true;
+}
+
+void PhotosTest::photosGoBesideTheProgramOnlyWhereTheyCan()
+{
+    QFETCH(Beside, beside);
+    QFETCH(bool, inPictures);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QDir dir(root.path());
+    QVERIFY(dir.mkdir("juego") && dir.mkdir("otra"));
+    const QString exeDir = dir.filePath("juego");
+    const QString fotos = dir.filePath("juego/fotos");
+    const QString pictures = dir.filePath("Imágenes"); // missing, as in a fresh home
+    const auto readOnly = [](const QString &path) {
+        return QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+    };
+    const auto restore = qScopeGuard([&] {
+        for (const QString &path : {exeDir, fotos})
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    switch (beside) {
+    case Beside::Missing:
+        break;
+    case Beside::Folder:
+        QVERIFY(dir.mkdir("juego/fotos"));
+        break;
+    case Beside::LinkToFolder:
+        QVERIFY(QFile::link(dir.filePath("otra"), fotos));
+        break;
+    case Beside::PlainFile:
+        QVERIFY(writeFile(fotos, "no es una carpeta"));
+        break;
+    case Beside::DanglingLink:
+        QVERIFY(QFile::link(dir.filePath("nada"), fotos));
+        break;
+    case Beside::NoProgramFolder:
+        QVERIFY(dir.rmdir("juego"));
+        break;
+    case Beside::ReadOnlyFotos:
+        QVERIFY(dir.mkdir("juego/fotos") && readOnly(fotos));
+        break;
+    case Beside::ReadOnlyProgramFolder:
+        QVERIFY(readOnly(exeDir));
+        break;
+    }
+    const QString lockedOut = beside == Beside::ReadOnlyFotos           ? fotos
+                              : beside == Beside::ReadOnlyProgramFolder ? exeDir
+                                                                        : QString();
+    if (!lockedOut.isEmpty() && QFileInfo(lockedOut).isWritable())
+        QSKIP("this user may write into read-only folders (root): the installed package's "
+              "end-to-end test plays that case as an unprivileged user");
+
+    const auto before = snapshot(root.path());
+    const PhotosFolder chosen = choosePhotosFolder(exeDir, pictures);
+    QCOMPARE(chosen.inPictures, inPictures);
+    if (inPictures) {
+        QCOMPARE(chosen.path, pictures + "/Cromadix");
+        QCOMPARE(snapshot(root.path()), before); // nothing made, nothing touched
+    } else {
+        QCOMPARE(chosen.path, fotos);
+        QVERIFY(QFileInfo(fotos).isDir());
+    }
+}
+
+void PhotosTest::picturesFolderIsMadeOnFirstUse()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    // Neither the pictures folder nor ours exists yet.
+    const PhotosFolder folder{root.filePath("Imágenes/Cromadix"), true};
+    makeFolderOnFirstUse(folder);
+    QVERIFY(QFileInfo(folder.path).isDir());
+    // Later uses leave it and what it holds alone.
+    QVERIFY(writeFile(folder.path + "/Ana.bmp", "foto"));
+    const auto before = snapshot(root.path());
+    makeFolderOnFirstUse(folder);
+    QCOMPARE(snapshot(root.path()), before);
 }
 
 // ---- file names -------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The live main window, offscreen, with message boxes and openers recorded instead of shown.
@@ -31,11 +32,15 @@ struct RecordingUrlOpener : UrlOpener {
 };
 
 struct Window {
-    Window()
+    // |prepare| runs on the window's own folder before the window is built.
+    explicit Window(const std::function<void(const QDir &)> &prepare = {})
     {
+        if (prepare)
+            prepare(QDir(dir.path()));
         WindowOptions options;
         options.seed = 1234;
         options.photosParent = dir.path();
+        options.picturesFolder = dir.filePath(QStringLiteral("Imágenes"));
         options.folderOpener = &folders;
         options.urlOpener = &urls;
         form = std::make_unique<TForm1>(options);

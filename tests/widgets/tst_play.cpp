@@ -58,6 +58,8 @@ private slots:
     void lossThroughTheButtons();
     void restartThroughTheButton();
     void savedPhotoAndOpenedFolder();
+    void photosGoToThePicturesFolderWhereFotosCannotBe_data();
+    void photosGoToThePicturesFolderWhereFotosCannotBe();
     void titleFollowsTheName_data();
     void titleFollowsTheName();
     void cueTextShowsOnlyWhileEmptyAndUnfocused();
@@ -302,6 +304,50 @@ void PlayTest::savedPhotoAndOpenedFolder()
 
     w.click(f.Button4);
     QCOMPARE(w.folders.opened, QStringList{f.photosPath()});
+}
+
+void PlayTest::photosGoToThePicturesFolderWhereFotosCannotBe_data()
+{
+    QTest::addColumn<bool>("openFirst");
+    QTest::newRow("photo saved first") << false;
+    QTest::newRow("folder opened first") << true;
+}
+
+// As in a copy installed in a system folder: "fotos" cannot be made beside the program (here a
+// plain file stands in the way), so the photos go to the player's pictures folder, which does
+// not exist yet either.
+void PlayTest::photosGoToThePicturesFolderWhereFotosCannotBe()
+{
+    QFETCH(bool, openFirst);
+    Window w([](const QDir &dir) {
+        QFile blocker(dir.filePath(QStringLiteral("fotos")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    });
+    TForm1 &f = *w.form;
+    const QString pictures = w.dir.filePath(QStringLiteral("Imágenes/Cromadix"));
+    QCOMPARE(f.photosPath(), pictures);
+    QVERIFY(!QFileInfo::exists(w.dir.filePath(QStringLiteral("Imágenes")))); // made on first use
+
+    if (openFirst) {
+        w.click(f.Button4);
+        QCOMPARE(w.folders.opened, QStringList{pictures});
+        QVERIFY(QFileInfo(pictures).isDir());
+        QVERIFY(QDir(pictures).isEmpty());
+    }
+    f.clock().now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
+    w.fillRow(w.code().constData());
+    w.click(f.Button1);
+    const QImage before = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    w.click(f.Button3);
+    QCOMPARE(QDir(pictures).entryList(QDir::Files), QStringList{"_21-02-13_18.05.09.bmp"});
+    QCOMPARE(QImage(pictures + QStringLiteral("/_21-02-13_18.05.09.bmp"))
+                 .convertToFormat(QImage::Format_RGB32),
+             before);
+    QVERIFY(f.Button3->isHidden());
+    QCOMPARE(QFileInfo(w.dir.filePath(QStringLiteral("fotos"))).size(), 0); // left alone
+
+    w.click(f.Button4);
+    QCOMPARE(w.folders.opened.last(), pictures);
 }
 
 void PlayTest::titleFollowsTheName_data()
