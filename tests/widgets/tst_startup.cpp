@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "StyleRegistry.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QStyle>
 #include <QTimer>
@@ -46,6 +47,7 @@ private slots:
     void errorsEscapingAHandlerAreShownAndTheProgramGoesOn_data();
     void errorsEscapingAHandlerAreShownAndTheProgramGoesOn();
     void messageBoxesKeepTheApplicationTitle();
+    void theProgramNamesItsDesktopEntryWhoseIconIsShipped();
 };
 
 void StartupTest::styleIsFoundByTheNameInsideIt_data()
@@ -129,6 +131,22 @@ void StartupTest::messageBoxesKeepTheApplicationTitle()
     QCOMPARE(box.title, QStringLiteral("Cromadix"));
     QCOMPARE(box.text, QStringLiteral("uno\ndos"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
+}
+
+// The desktop ties the window to its launcher by this name: the entry installed under it must
+// exist, and name the icon installed under the same name.
+void StartupTest::theProgramNamesItsDesktopEntryWhoseIconIsShipped()
+{
+    const QString id = QGuiApplication::desktopFileName();
+    QVERIFY(!id.isEmpty());
+    QFile entry(QStringLiteral(CROMADIX_SOURCE_DIR "/packaging/%1.desktop").arg(id));
+    QVERIFY2(entry.open(QIODevice::ReadOnly), qPrintable(entry.fileName()));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("Icon=") + id));
+    QVERIFY(lines.contains(QStringLiteral("StartupWMClass=") + QGuiApplication::applicationName()));
+    for (const char *icon : {"48x48/apps/%1.png", "scalable/apps/%1.svg"})
+        QVERIFY(QFile::exists(QStringLiteral(CROMADIX_SOURCE_DIR "/resources/icon/hicolor/") +
+                              QString::fromLatin1(icon).arg(id)));
 }
 
 CROMADIX_WIDGET_TEST_MAIN(StartupTest)
