@@ -2,6 +2,6 @@
 # Sets everything up and starts the game.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_targets=cromadix
+setup_for=play
 source "$root/scripts/setup.sh"
 exec "$root/build/ui/cromadix"

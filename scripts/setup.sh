@@ -1,15 +1,39 @@
 #!/usr/bin/env bash
-# Installs what the build, the game and the tests need (Debian packages), then configures and
-# builds into build/ (only $build_targets when it is set). Sourced by play.sh and test.sh.
+# Installs the Debian packages that $setup_for needs (apt-get, through sudo when not root), then
+# configures and builds. Sourced by play.sh, test.sh and package.sh.
+#   play     building and running the game; builds the game alone into build/, without the tests
+#   test     that, the test tools and what the package checks need; builds everything into build/
+#   package  that of play, and what CPack needs to build the Debian package; builds nothing
 set -euo pipefail
 
-packages=(
+# Building and running the game: compiler, CMake, Qt, the Tahoma-compatible font, Qt's own texts
+# in Spanish.
+play_packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-wine fonts-dejavu-core
-    xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev
-    clang libclang-rt-14-dev
+    fonts-wine qt6-translations-l10n
 )
+# Building the Debian package: dpkg-shlibdeps, and file, which CPack asks what is a program.
+package_packages=(dpkg-dev file)
+# The tests: an X server and its tools, pictures, X11 headers, clang for the fuzzer, Qt SVG for
+# the scalable icon, and the validators of the installed files and of the package.
+test_packages=(
+    fonts-dejavu-core
+    xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev
+    qt6-svg-dev
+    clang libclang-rt-14-dev
+    desktop-file-utils appstream lintian
+)
+
+case "${setup_for:-test}" in
+play) packages=("${play_packages[@]}") ;;
+package) packages=("${play_packages[@]}" "${package_packages[@]}") ;;
+test) packages=("${play_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "setup.sh: unknown setup_for '$setup_for' (play, test or package)" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,6 +48,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# play.sh asks for the game alone; test.sh builds everything.
-cmake --build "$root/build" -j"$(nproc)" ${build_targets:+--target $build_targets}
+case "${setup_for:-test}" in
+play)
+    cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$root/build" -j"$(nproc)" --target cromadix
+    ;;
+test)
+    cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+    cmake --build "$root/build" -j"$(nproc)"
+    ;;
+esac
