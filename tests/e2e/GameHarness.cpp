@@ -112,7 +112,7 @@ QStringList GameHarness::openRequests() const
     return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-bool GameHarness::launch()
+bool GameHarness::launch(const Launch &how)
 {
     shutDown();
     function_ = fileSafe(QString::fromLatin1(QTest::currentTestFunction()));
@@ -122,20 +122,28 @@ bool GameHarness::launch()
     QDir().mkpath(shotsFolder());
     shotNumber_ = 0;
 
-    // A copy of the game in a folder of its own, so its "fotos" lands there. CROMADIX_E2E_GAME
-    // names another build to play instead of the one built with the suite.
-    const QString game =
-        qEnvironmentVariable("CROMADIX_E2E_GAME", QStringLiteral(CROMADIX_E2E_GAME));
     folder_ = std::make_unique<QTemporaryDir>();
-    const QString exe = folder_->filePath(QStringLiteral("cromadix"));
-    if (!folder_->isValid() || !QFile::copy(game, exe)) {
-        fail(QStringLiteral("could not copy the game %1 into a temporary folder").arg(game));
+    if (!folder_->isValid()) {
+        fail(QStringLiteral("could not make a temporary folder"));
         return false;
     }
-    QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir dir(folder_->path());
+    QStringList command = how.command;
+    if (command.isEmpty()) {
+        // A copy of the game in a folder of its own, so its "fotos" lands there.
+        // CROMADIX_E2E_GAME names another build to play instead of the one built with the suite.
+        const QString game =
+            qEnvironmentVariable("CROMADIX_E2E_GAME", QStringLiteral(CROMADIX_E2E_GAME));
+        const QString exe = folder_->filePath(QStringLiteral("cromadix"));
+        if (!QFile::copy(game, exe)) {
+            fail(QStringLiteral("could not copy the game %1 into a temporary folder").arg(game));
+            return false;
+        }
+        QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        command = QStringList{exe};
+    }
 
     // The desktop opener, stood in for by a script that writes down what it is asked to open.
-    QDir dir(folder_->path());
     dir.mkdir(QStringLiteral("bin"));
     dir.mkdir(QStringLiteral("runtime"));
     QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
@@ -158,16 +166,56 @@ bool GameHarness::launch()
           "GNOME_DESKTOP_SESSION_ID", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "BROWSER"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("PATH"), dir.filePath(QStringLiteral("bin")) + QLatin1Char(':') +
-                                           env.value(QStringLiteral("PATH")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_ES.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
+    if (how.user) {
+        // A home of the player's own, found the way a session finds it.
+        const QString home = dir.filePath(QStringLiteral("home"));
+        dir.mkdir(QStringLiteral("home"));
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    }
+    for (auto it = how.environment.cbegin(); it != how.environment.cend(); ++it)
+        env.insert(it.key(), it.value());
+    env.insert(QStringLiteral("PATH"), dir.filePath(QStringLiteral("bin")) + QLatin1Char(':') +
+                                           env.value(QStringLiteral("PATH")));
+    if (how.prepare && !how.prepare(dir))
+        return false;
+    if (!command.first().contains(QLatin1Char('/'))) {
+        const QString found = QStandardPaths::findExecutable(
+            command.first(), env.value(QStringLiteral("PATH")).split(QLatin1Char(':')));
+        if (found.isEmpty()) {
+            fail(QStringLiteral("%1 is not on the PATH %2")
+                     .arg(command.first(), env.value(QStringLiteral("PATH"))));
+            return false;
+        }
+        command.first() = found;
+    }
+    if (how.user) {
+        const ToolRun owner = runTool(
+            QStringLiteral("chown"),
+            {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(*how.user), dir.path()}, env);
+        if (!owner.ok) {
+            fail(owner.error);
+            return false;
+        }
+        // The uid changes with setpriv, which would clear the signal that ends the game with us.
+        command = QStringList{QStringLiteral("setpriv"),
+                              QStringLiteral("--reuid=%1").arg(*how.user),
+                              QStringLiteral("--regid=%1").arg(*how.user),
+                              QStringLiteral("--clear-groups"),
+                              QStringLiteral("--pdeathsig"),
+                              QStringLiteral("keep"),
+                              QStringLiteral("--")} +
+                  command;
+    }
 
-    game_.setProgram(exe);
-    game_.setArguments({});
+    game_.setProgram(command.first());
+    game_.setArguments(command.mid(1));
     game_.setWorkingDirectory(folder_->path());
     game_.setProcessEnvironment(env);
     game_.setProcessChannelMode(QProcess::MergedChannels);
@@ -416,6 +464,33 @@ bool GameHarness::checkRow(int row, Snapshot *after)
             return expectOpenRow(shot, row + 1);
         },
         after);
+}
+
+int GameHarness::winByTheKeys(Snapshot *after)
+{
+    const Code hidden{kEmpty, kEmpty, kEmpty, kEmpty};
+    QList<Played> rows;
+    Snapshot shot;
+    Code guess{};
+    for (int row = 1; row <= kRows; ++row) {
+        if (row > 1)
+            rows.append({guess, scoreShown(shot, row - 1)});
+        const std::optional<Code> next = firstConsistent(rows);
+        if (!next) {
+            fail(QStringLiteral("the key rows shown contradict each other"));
+            return 0;
+        }
+        guess = *next;
+        if (!playRow(row, guess, &shot))
+            return 0;
+        if (shot.secret() != hidden) {
+            if (after)
+                *after = shot;
+            return row;
+        }
+    }
+    fail(QStringLiteral("twelve rows were not enough for a player who follows the keys"));
+    return 0;
 }
 
 qulonglong GameHarness::waitForMessageBox(const QString &step)

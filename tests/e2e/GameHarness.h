@@ -4,12 +4,15 @@
 #include "Snapshot.h"
 #include "XSession.h"
 
+#include <QDir>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // Ends the test function when the condition is false or a helper already recorded a failure.
@@ -42,8 +45,20 @@ public:
     // Once per test program.
     bool startServer();
     void stopServer();
+    // How launch() starts the game; by default a copy of the built game, run from a folder of
+    // its own (so its "fotos" lands there).
+    struct Launch {
+        // The game as a player starts it; a bare name is looked up on the game's PATH.
+        QStringList command;
+        // Run as this user id and the group of the same number, whose home is the folder's
+        // "home", and who then owns the whole folder.
+        std::optional<uint> user;
+        QMap<QString, QString> environment; // on top of the harness's own
+        // Runs on the game's folder (holding "home") before the game starts.
+        std::function<bool(const QDir &)> prepare;
+    };
     // One fresh game per test function, its screenshots in e2e-shots/<suite>/<function>/.
-    bool launch();
+    bool launch(const Launch &how = {});
     void shutDown();
 
     XSession &x() { return x_; }
@@ -82,6 +97,10 @@ public:
     // Presses "Comprobar" and waits for the row's keys and then the next row or the code.
     bool checkRow(int row, Snapshot *after);
     bool playRow(int row, const Code &code, Snapshot *after); // fillRow, then checkRow
+    // Plays each row with the first code that fits every key row seen so far, until the code
+    // shows: the last row played, or 0 with the failure recorded. *after: the board then, which
+    // the end-of-game box may partly hide.
+    int winByTheKeys(Snapshot *after);
     // The end-of-game box: a second top-level window titled "Cromadix". 0 when none shows.
     qulonglong waitForMessageBox(const QString &step);
     bool closeWithReturn(const QString &step, qulonglong window);

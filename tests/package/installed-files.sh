@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary folder and checks what a desktop and a system read there:
+# the desktop entry, the AppStream data with the entry and icons it names, the icon at every
+# size, the manual page, and that the metainfo, the changelog and the manual page name the
+# project's version.
+# usage: installed-files.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+id=io.github.cromadix.Cromadix
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+share=$root/usr/share
+entry=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+manual=$share/man/man6/cromadix.6.gz
+changelog=$share/doc/cromadix/changelog.gz
+
+status=0
+fail() {
+    echo "FAIL: $*" >&2
+    status=1
+}
+
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+# The metainfo together with the desktop entry and the icons it leads to.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
+
+grep -qx "Icon=$id" "$entry" || fail "the entry's Icon is not $id"
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+[ -n "$(find "$root/usr" -type f -name "$program" -perm -u+x)" ] ||
+    fail "the entry's Exec names $program, which is not installed"
+for size in 16 22 24 32 48 64 128 256; do
+    icon=$share/icons/hicolor/${size}x$size/apps/$id.png
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," ||
+        fail "$icon is not a $size-pixel PNG: $(file -b "$icon" 2>&1)"
+done
+file -b "$share/icons/hicolor/scalable/apps/$id.svg" | grep -q "SVG" ||
+    fail "no scalable SVG icon"
+
+# What lintian asks of a manual page: man renders it without a warning.
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+    man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || fail "man cannot render $manual"
+[ -z "$warnings" ] || fail "man warns about $manual: $warnings"
+
+grep -q "<release version=\"$version\" " "$metainfo" ||
+    fail "the metainfo has no release $version"
+[ "$(zcat "$changelog" | head -n 1 | sed -n 's/^cromadix (\([^)]*\)).*/\1/p')" = "$version" ] ||
+    fail "the changelog's newest entry is not $version"
+zcat "$manual" | grep -q "^\.TH CROMADIX 6 .*\"Cromadix $version\"" ||
+    fail "the manual page does not name version $version"
+exit $status
