@@ -22,7 +22,7 @@ test_packages=(
     xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev
     qt6-svg-dev
     clang libclang-rt-14-dev
-    desktop-file-utils appstream lintian
+    desktop-file-utils appstream lintian man-db
 )
 
 case "${setup_for:-test}" in

@@ -26,7 +26,8 @@ if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
 fi
 deb=$(realpath "${debs[0]}")
 
-exec 9>>/tmp/cromadix-package-test.lock
+lock=/tmp/cromadix-package-test.lock
+{ exec 9>>"$lock"; } 2>/dev/null || exec 9<"$lock" # another user's lock file locks as well
 flock -w 1800 9 || {
     echo "FAIL: another run of this test kept the lock for 30 minutes" >&2
     exit 1
@@ -54,7 +55,7 @@ remove() {
     if installed; then
         fail "cromadix is still installed"
     else
-        rm -f "$marker"
+        "${as_root[@]}" rm -f "$marker"
     fi
     for path in /usr/games/cromadix "/usr/share/applications/$id.desktop"; do
         [ ! -e "$path" ] || fail "$path is left after removal"
@@ -62,7 +63,7 @@ remove() {
     exit $status
 }
 
-touch "$marker"
+"${as_root[@]}" touch "$marker"
 trap remove EXIT
 apt install --no-install-recommends "$deb" >/dev/null || {
     fail "apt-get install $deb failed"
@@ -80,7 +81,11 @@ done
 [ -f "/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon installed"
 appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" ||
     fail "appstreamcli rejects the installed metainfo"
-[ "$(man -w 6 cromadix)" = /usr/share/man/man6/cromadix.6.gz ] || fail "man cannot find cromadix(6)"
+# Slim systems tell dpkg to leave manual pages out; there is nothing to find then.
+if ! grep -qs '^path-exclude[= ]*/usr/share/man' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/*; then
+    [ "$(man -w 6 cromadix)" = /usr/share/man/man6/cromadix.6.gz ] ||
+        fail "man cannot find cromadix(6)"
+fi
 
 "${as_root[@]}" env CROMADIX_INSTALLED_ENTRY="$entry" CROMADIX_INSTALLED_GAME=/usr/games/cromadix \
     CROMADIX_PLAYER_UID=$player "$e2e" || fail "the installed game did not play as expected"
