@@ -17,7 +17,7 @@ idle_seconds=${IDLE_SECONDS:-10}
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-svg-dev
     fonts-wine fonts-dejavu-core
     xvfb xauth xdotool x11-utils
     libxcb1-dev libxcb-damage0-dev
