@@ -4,12 +4,15 @@
 #include "RecordFile.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace cromadix
 {
@@ -21,6 +24,20 @@ namespace
 constexpr qint64 kMaxFileBytes = 64 * 1024;
 // Another copy of the game holds the lock for a few milliseconds at most.
 constexpr int kLockWaitMs = 3000;
+
+// Tries often, at slightly random moments: QLockFile's own waiting doubles its pauses, and
+// copies saving one after another could then take every turn from it. A lock left by a
+// copy that was killed is taken over.
+bool takeLock(QLockFile &lock)
+{
+    const QDeadlineTimer deadline(kLockWaitMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(8));
+    }
+    return true;
+}
 
 struct FileRead {
     enum State { Missing, Good, Damaged, Newer, Unreadable } state = Missing;
@@ -124,7 +141,7 @@ std::optional<QString> RecordStore::load()
     if (!usable(file)) {
         // Read once more under the lock: another copy of the game may be replacing it just now.
         QLockFile lock(path_ + QStringLiteral(".lock"));
-        if (lock.tryLock(kLockWaitMs)) {
+        if (takeLock(lock)) {
             file = readRecordFile(path_);
             if (!usable(file)) {
                 if (const auto kept = keepAside(asideKind(file))) {
@@ -176,7 +193,7 @@ RecordStore::Saved RecordStore::save(bool clearing)
         return saved;
     }
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs)) {
+    if (!takeLock(lock)) {
         saved.failure = lockFailure(lock.error());
         return saved;
     }
