@@ -31,6 +31,26 @@ int answerIndex(const Score &s)
     return s.exact * (kCodeLength + 1) + s.partial;
 }
 
+// Colours that no row has played are interchangeable: renaming them among themselves changes
+// no score, so it keeps the codes that could be the secret and how each splits them. Of codes
+// that differ only so, the first in palette order takes its unplayed colours lowest first, in
+// the order of its positions; only that one needs to be weighed. With nothing played, that
+// leaves one code to weigh: the palette's first four colours.
+bool firstOfItsKind(const PaletteCode &code, unsigned played)
+{
+    unsigned used = 0; // unplayed colours met so far, as bits
+    for (std::uint8_t c : code.at) {
+        const unsigned bit = 1u << c;
+        if (played & bit)
+            continue;
+        // It must be the lowest unplayed colour not yet met.
+        if (((bit - 1) & ~played & ~used) != 0)
+            return false;
+        used |= bit;
+    }
+    return true;
+}
+
 } // namespace
 
 const std::vector<PaletteCode> &distinctCodes()
@@ -60,14 +80,19 @@ std::optional<Code> bestHint(const Palette &colores, const std::vector<ScoredRow
     }
     if (left.empty())
         return std::nullopt;
-    // With nothing scored, a renaming of the colours carries any code onto any other and keeps
-    // every score, so all of them split the candidates alike and the first one wins the tie.
-    if (rows.empty())
-        return toColours(colores, left.front());
+
+    unsigned played = 0;
+    for (const ScoredRow &row : rows)
+        for (TColor c : row.guess)
+            for (int i = 0; i < kPaletteSize; ++i)
+                if (colores[i] == c)
+                    played |= 1u << i;
 
     int bestWorst = INT_MAX;
     const PaletteCode *best = nullptr;
     for (const PaletteCode &guess : left) {
+        if (!firstOfItsKind(guess, played))
+            continue;
         std::array<int, kAnswers> counts{};
         int worst = 0;
         for (const PaletteCode &secret : left) {
