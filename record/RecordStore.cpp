@@ -25,11 +25,17 @@ constexpr qint64 kMaxFileBytes = 64 * 1024;
 // Another copy of the game holds the lock for a few milliseconds at most.
 constexpr int kLockWaitMs = 3000;
 
+// A copy killed between creating the lock file and writing its name into it leaves a lock
+// that tells no owner: taken over once it is this old. A live owner cannot lose its lock so:
+// it holds it with the system's own lock too, which QLockFile checks before removing one.
+constexpr int kStaleLockMs = 1000;
+
 // Tries often, at slightly random moments: QLockFile's own waiting doubles its pauses, and
 // copies saving one after another could then take every turn from it. A lock left by a
 // copy that was killed is taken over.
 bool takeLock(QLockFile &lock)
 {
+    lock.setStaleLockTime(kStaleLockMs);
     const QDeadlineTimer deadline(kLockWaitMs);
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())

@@ -3,6 +3,7 @@
 #include "RecordFile.h"
 #include "RecordStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -111,6 +112,7 @@ private slots:
     void clearingEmptiesTheFileForEveryCopy();
     void clearingThatFailsKeepsTheRecord();
     void busyLockIsTold();
+    void lockLeftEmptyByAKilledCopyIsTakenOver();
 };
 
 void RecordStoreTest::recordSurvivesARestart()
@@ -338,6 +340,24 @@ void RecordStoreTest::busyLockIsTold()
     other.unlock();
     QCOMPARE(store.add(win(3)), std::nullopt);
     QVERIFY(f.onDisk() == recordWith({win(2), kLoss, win(3)}));
+}
+
+void RecordStoreTest::lockLeftEmptyByAKilledCopyIsTakenOver()
+{
+    Folder f;
+    RecordStore store(f.path());
+    store.load();
+    // Killed after creating its lock file and before writing its name into it.
+    const QString lockPath = f.file() + QStringLiteral(".lock");
+    QVERIFY(writeFile(lockPath, QByteArray()));
+    QFile lockFile(lockPath);
+    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-5),
+                                 QFileDevice::FileModificationTime));
+    lockFile.close();
+    QCOMPARE(store.add(win(4)), std::nullopt);
+    QVERIFY(f.onDisk() == recordWith({win(4)}));
+    QVERIFY(!QFileInfo::exists(lockPath));
 }
 
 QTEST_GUILESS_MAIN(RecordStoreTest)
