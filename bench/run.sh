@@ -14,6 +14,7 @@ warmup=${WARMUP:-2}
 iterations=${ITERATIONS:-1000}
 photo_iterations=${PHOTO_ITERATIONS:-300}
 idle_seconds=${IDLE_SECONDS:-10}
+hint_rounds=${HINT_ROUNDS:-3}
 
 packages=(
     cmake g++ make pkg-config
@@ -79,7 +80,7 @@ echo "Start-up and memory under Xvfb ($pairs rounds after $warmup warm-up rounds
     >>"$rows" 2>"$results/startup.log"
 "$work/app/startup_phases" --runs 15 >>"$rows" 2>"$results/startup-phases.log"
 
-echo "Actions, photo, memory over ten games and idle cost, offscreen ..." >&2
+echo "Actions, photo, memory over ten games, idle cost and hints, offscreen ..." >&2
 (
     export QT_QPA_PLATFORM=offscreen
     unset DISPLAY
@@ -87,6 +88,7 @@ echo "Actions, photo, memory over ten games and idle cost, offscreen ..." >&2
     "$build/bench/bench_photo" --iterations "$photo_iterations" >>"$rows" 2>"$results/photo.log"
     "$build/bench/bench_games" --games 10 >>"$rows" 2>"$results/games.log"
     "$build/bench/bench_idle" --seconds "$idle_seconds" >>"$rows" 2>"$results/idle.log"
+    "$build/bench/bench_hint" --rounds "$hint_rounds" >>"$rows" 2>"$results/hint.log"
 )
 
 # The real game under Xvfb, left alone: processor time (schedstat, ns) and voluntary context

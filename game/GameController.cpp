@@ -1,5 +1,10 @@
 #include "GameController.h"
 
+#include "AddedTexts.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace cromadix
 {
 
@@ -59,6 +64,7 @@ void GameController::NuevaCombinacion()
 
 void GameController::Button2Click()
 {
+    leaveGameInPlay();
     board_.Label3().setCaption(QString());
     clock_.stop();
     primeravez = false;
@@ -73,6 +79,9 @@ void GameController::Button2Click()
 void GameController::ReiniciarTablero()
 {
     fin = false;
+    hintUsed_ = false;
+    gaveUp_ = false;
+    endTold_ = false;
     BoardControl &rows = board_.Panel1();
     for (int i = 0; i < rows.childCount(); ++i)
         if (rows.child(i).tag() >= 1 && rows.child(i).tag() <= kRows)
@@ -103,12 +112,17 @@ void GameController::Button1Click()
             horaInicio = clock_.Now();
             clock_.start();
         }
-        if (fin)
+        if (fin) {
+            const qint64 elapsed = std::llround((hora - horaInicio) * double(kMsPerDay));
+            notifyEnd(GameOutcome::Won, tirada, std::max<qint64>(0, elapsed));
             return;
+        }
     }
 
-    if (tirada >= kRows) {
+    // A game given up takes a press as the lost one does: the announcement again.
+    if (tirada >= kRows || gaveUp_) {
         announceLoss();
+        notifyEnd(GameOutcome::Lost, kRows);
         return;
     }
     ++tirada;
@@ -223,9 +237,11 @@ void GameController::announceWin()
 void GameController::announceLoss()
 {
     MostrarCombinacion();
+    const QString last = gaveUp_ ? texts::gaveUpLine(tirada)
+                                 : QStringLiteral("¡¡¡ Fallaste ") + QString::number(tirada) +
+                                       QStringLiteral(" intentos !!!");
     const QString message = QStringLiteral("¡¡¡ LO SIENTO !!!\r\n") + board_.Edit1().caption() +
-                            QStringLiteral("\r\n\r\n¡¡¡ Fallaste ") + QString::number(tirada) +
-                            QStringLiteral(" intentos !!!");
+                            QStringLiteral("\r\n\r\n") + last;
     BoardControl &result = board_.Label2();
     result.setCaption(message);
     result.setVisible(true);
@@ -294,6 +310,111 @@ int GameController::dragCursorFor(TColor color) const
         if (color == colores[i])
             return i + 1;
     return 0;
+}
+
+bool GameController::Pista()
+{
+    if (!inPlay())
+        return false;
+    const std::optional<Code> hint = bestHint(colores, scoredRows());
+    if (!hint)
+        return false;
+    emptyRowInPlay();
+    for (int p = 0; p < kCodeLength; ++p) {
+        BoardControl *hole = findByTag(*panelActual, 11 + p);
+        BoardControl *peg = paletteSlotWith([&](const BoardControl &slot) {
+            return slot.color() == (*hint)[p] && hole && Shape5DragOve(*hole, slot);
+        });
+        if (peg)
+            Shape5DragDrop(*hole, *peg);
+    }
+    hintUsed_ = true;
+    return true;
+}
+
+// What the player has seen: each checked row's colours and the count of its green and black
+// keys.
+std::vector<ScoredRow> GameController::scoredRows()
+{
+    std::vector<ScoredRow> rows;
+    for (int n = 1; n < tirada; ++n) {
+        BoardControl *row = findByTag(board_.Panel1(), n);
+        BoardControl *keys = findByTag(board_.Panel16(), n);
+        if (!row || !keys)
+            continue;
+        ScoredRow scored;
+        scored.guess.fill(clSilver);
+        for (int i = 0; i < row->childCount(); ++i)
+            if (isHoleTag(row->child(i).tag()))
+                scored.guess[row->child(i).tag() - 11] = row->child(i).color();
+        for (int i = 0; i < keys->childCount(); ++i) {
+            scored.score.exact += keys->child(i).color() == clGreen;
+            scored.score.partial += keys->child(i).color() == clBlack;
+        }
+        rows.push_back(scored);
+    }
+    return rows;
+}
+
+// Every colour of the row in play goes back to the palette as a player would drag it: first
+// those whose own slot is empty, into it, then the rest into the first empty slots.
+void GameController::emptyRowInPlay()
+{
+    BoardControl &palette = board_.Panel14();
+    for (const bool homeOnly : {true, false}) {
+        for (int i = 0; i < panelActual->childCount(); ++i) {
+            BoardControl &hole = panelActual->child(i);
+            if (!isHoleTag(hole.tag()) || isEmpty(hole))
+                continue;
+            BoardControl *slot = findByTag(palette, dragCursorFor(hole.color()));
+            if (!slot || !Shape49DragOver(*slot, hole))
+                slot = homeOnly ? nullptr : paletteSlotWith([&](const BoardControl &other) {
+                    return Shape49DragOver(other, hole);
+                });
+            if (slot)
+                Shape49DragDrop(*slot, hole);
+        }
+    }
+}
+
+BoardControl *
+GameController::paletteSlotWith(const std::function<bool(const BoardControl &)> &wanted)
+{
+    BoardControl &palette = board_.Panel14();
+    for (int i = 0; i < palette.childCount(); ++i)
+        if (wanted(palette.child(i)))
+            return &palette.child(i);
+    return nullptr;
+}
+
+void GameController::Rendirse()
+{
+    if (!inPlay())
+        return;
+    gaveUp_ = true;
+    announceLoss();
+    notifyEnd(GameOutcome::GivenUp, tirada - 1);
+}
+
+void GameController::FormClose()
+{
+    leaveGameInPlay();
+}
+
+void GameController::leaveGameInPlay()
+{
+    if (inPlay() && tirada >= 2)
+        notifyEnd(GameOutcome::Abandoned, tirada - 1);
+}
+
+// Each game is told once: a repeated loss announcement or a second close tells nothing new.
+void GameController::notifyEnd(GameOutcome outcome, int rows, qint64 elapsedMs)
+{
+    if (endTold_)
+        return;
+    endTold_ = true;
+    if (observer_)
+        observer_->gameEnded({outcome, rows, elapsedMs, hintUsed_});
 }
 
 } // namespace cromadix

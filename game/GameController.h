@@ -2,8 +2,13 @@
 
 #include "Board.h"
 #include "DateTime.h"
+#include "GameObserver.h"
+#include "Hint.h"
 #include "PegColor.h"
 #include "Rules.h"
+
+#include <functional>
+#include <vector>
 
 namespace cromadix
 {
@@ -53,16 +58,37 @@ public:
     // The colour cursor 1..8 for a peg of this colour; 0 when it holds no palette colour.
     int dragCursorFor(TColor color) const;
 
+    // Beyond the design.
+    // A game is in play from the opening of row 1 until it is won, lost, given up or left.
+    bool inPlay() const { return !fin && !inicioPartida && panelActual != nullptr; }
+    // "Pista": fills the row in play with the best code that could still be the secret, by the
+    // drops of the drag rules; false, changing nothing, when no game is in play.
+    bool Pista();
+    // "Rendirse": the game in play ends as the loss after row 12 ends it.
+    void Rendirse();
+    void FormClose(); // the window is closing: a game under way is left
+    bool hintUsed() const { return hintUsed_; }
+    bool gaveUp() const { return gaveUp_; }
+    void setObserver(GameObserver *observer) { observer_ = observer; } // not owned; may be null
 
 private:
     void announceWin();
     void announceLoss();
     void exchangeColours(BoardControl &target, BoardControl &source);
+    std::vector<ScoredRow> scoredRows();
+    void emptyRowInPlay();
+    BoardControl *paletteSlotWith(const std::function<bool(const BoardControl &)> &wanted);
+    void leaveGameInPlay(); // "Reiniciar" or closing: a game with a checked row is abandoned
+    void notifyEnd(GameOutcome outcome, int rows, qint64 elapsedMs = 0);
 
     Board &board_;
     GameClock &clock_;
     IndexSource &random_;
     LocaleFormats formats_;
+    GameObserver *observer_ = nullptr;
+    bool hintUsed_ = false;
+    bool gaveUp_ = false;
+    bool endTold_ = false; // the observer has heard how this game ended
 };
 
 } // namespace cromadix

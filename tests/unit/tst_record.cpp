@@ -1,0 +1,208 @@
+#include "PlayerRecord.h"
+#include "RecordFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace cromadix;
+
+namespace
+{
+
+// Games as "W3:65" (won at row 3 after 65 s), "W3:65h" (with a hint), "L", "G2" (given up
+// after two checked rows), "A1" (abandoned after one); an "h" at the end marks the hint.
+std::vector<GameEnd> games(const QString &script)
+{
+    std::vector<GameEnd> ends;
+    for (QString step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        GameEnd e;
+        e.hintUsed = step.endsWith(QLatin1Char('h'));
+        if (e.hintUsed)
+            step.chop(1);
+        const QStringList parts = step.mid(1).split(QLatin1Char(':'));
+        e.rows = parts[0].toInt();
+        switch (step[0].toLatin1()) {
+        case 'W':
+            e.outcome = GameOutcome::Won;
+            e.elapsedMs = qint64(parts.value(1).toDouble() * 1000);
+            break;
+        case 'L':
+            e.outcome = GameOutcome::Lost;
+            e.rows = kRows;
+            break;
+        case 'G':
+            e.outcome = GameOutcome::GivenUp;
+            break;
+        default:
+            e.outcome = GameOutcome::Abandoned;
+        }
+        ends.push_back(e);
+    }
+    return ends;
+}
+
+PlayerRecord recordOf(const QString &script)
+{
+    PlayerRecord r;
+    for (const GameEnd &e : games(script))
+        r.add(e);
+    return r;
+}
+
+// The figures as one line: played won lost givenUp abandoned withHint | rate | best average
+// ms | average rows | current best streak | wins by rows 1..12.
+QString figures(const PlayerRecord &r)
+{
+    const auto opt = [](const auto &v, int decimals = 0) {
+        return v ? QString::number(double(*v), 'f', decimals) : QStringLiteral("-");
+    };
+    QString wins;
+    for (int n : r.winsByRows)
+        wins += QString::number(n) + QLatin1Char(' ');
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 | %7 | %8 %9 | %10 | %11 %12 | %13")
+        .arg(r.played())
+        .arg(r.won())
+        .arg(r.lost)
+        .arg(r.givenUp)
+        .arg(r.abandoned)
+        .arg(r.withHint)
+        .arg(opt(r.winRate(), 4), opt(r.bestWinMs), opt(r.averageWinMs()),
+             opt(r.averageWinRows(), 3))
+        .arg(r.currentStreak)
+        .arg(r.bestStreak)
+        .arg(wins.trimmed());
+}
+
+QByteArray withField(const PlayerRecord &r, const char *key, const QJsonValue &value)
+{
+    QJsonObject o = QJsonDocument::fromJson(encodeRecord(r)).object();
+    if (value.isUndefined())
+        o.remove(QLatin1String(key));
+    else
+        o.insert(QLatin1String(key), value);
+    return QJsonDocument(o).toJson();
+}
+
+} // namespace
+
+class RecordTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void figuresOfARecord_data();
+    void figuresOfARecord();
+    void fileKeepsEveryFigure();
+    void filesThatAreNotARecord_data();
+    void filesThatAreNotARecord();
+};
+
+void RecordTest::figuresOfARecord_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("nothing yet") << ""
+                                 << "0 0 0 0 0 0 | - | - - | - | 0 0 | 0 0 0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("one win") << "W4:125.5"
+                             << "1 1 0 0 0 0 | 1.0000 | 125500 125500 | 4.000 | 1 1 | "
+                                "0 0 0 1 0 0 0 0 0 0 0 0";
+    QTest::newRow("win at row 1 in no time") << "W1:0"
+                                             << "1 1 0 0 0 0 | 1.0000 | 0 0 | 1.000 | 1 1 | "
+                                                "1 0 0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("only losses") << "L G0 A3"
+                                 << "3 0 1 1 1 0 | 0.0000 | - - | - | 0 0 | "
+                                    "0 0 0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("streak broken by each kind of end")
+        << "W2:10 W3:20 L W5:30 G1 W6:40 W7:50 W8:60 A2 W12:70"
+        << "10 7 1 1 1 0 | 0.7000 | 10000 40000 | 6.143 | 1 3 | 0 1 1 0 1 1 1 1 0 0 0 1";
+    QTest::newRow("streak still running") << "L W5:30 W5:40 W6:50"
+                                          << "4 3 1 0 0 0 | 0.7500 | 30000 40000 | 5.333 | "
+                                             "3 3 | 0 0 0 0 2 1 0 0 0 0 0 0";
+    // A hinted win counts and keeps the streak, but its time is no best time.
+    QTest::newRow("hints") << "W3:5h W4:90 Gh W2:3h"
+                           << "4 3 0 1 0 3 | 0.7500 | 90000 32667 | 3.000 | 1 2 | "
+                              "0 1 1 1 0 0 0 0 0 0 0 0";
+    QTest::newRow("every win hinted") << "W5:60h"
+                                      << "1 1 0 0 0 1 | 1.0000 | - 60000 | 5.000 | "
+                                         "1 1 | 0 0 0 0 1 0 0 0 0 0 0 0";
+    QTest::newRow("averages round to the nearest ms") << "W1:0.001 W1:0.002"
+                                                      << "2 2 0 0 0 0 | 1.0000 | 1 2 | 1.000 | "
+                                                         "2 2 | 2 0 0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("one win in three") << "W3:30 L L"
+                                      << "3 1 2 0 0 0 | 0.3333 | 30000 30000 | 3.000 | 0 1 | "
+                                         "0 0 1 0 0 0 0 0 0 0 0 0";
+}
+
+void RecordTest::figuresOfARecord()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+    QCOMPARE(figures(recordOf(script)), expected);
+}
+
+void RecordTest::fileKeepsEveryFigure()
+{
+    for (const char *script :
+         {"", "W4:125.5", "W2:10 W3:20h L W5:30 G1h W6:40 A2 W12:70 W12:71", "W5:60h", "L W1:0"}) {
+        const PlayerRecord r = recordOf(QString::fromLatin1(script));
+        const DecodedRecord back = decodeRecord(encodeRecord(r));
+        QCOMPARE(back.state, RecordFileState::Good);
+        QCOMPARE(figures(back.record), figures(r));
+        QVERIFY(back.record == r);
+    }
+    // Written by a later release of this version with more in it: still read.
+    const PlayerRecord r = recordOf(QStringLiteral("W3:30"));
+    const DecodedRecord more = decodeRecord(withField(r, "futureField", 3));
+    QCOMPARE(more.state, RecordFileState::Good);
+    QVERIFY(more.record == r);
+}
+
+void RecordTest::filesThatAreNotARecord_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<RecordFileState>("state");
+
+    const PlayerRecord r = recordOf(QStringLiteral("W2:10 W3:20 L W5:30h G1"));
+    const QByteArray good = encodeRecord(r);
+    const auto damaged = RecordFileState::Damaged;
+    QTest::newRow("empty") << QByteArray() << damaged;
+    QTest::newRow("blank") << QByteArray(" \n") << damaged;
+    QTest::newRow("cut short") << good.left(good.size() / 2) << damaged;
+    QTest::newRow("cut before the last brace") << good.left(good.lastIndexOf('}')) << damaged;
+    QTest::newRow("zeros") << QByteArray(300, '\0') << damaged;
+    QTest::newRow("not JSON") << QByteArray("ganadas=3") << damaged;
+    QTest::newRow("a list") << QByteArray("[1, 2, 3]") << damaged;
+    QTest::newRow("another program's") << withField(r, "format", "otro") << damaged;
+    QTest::newRow("no version") << withField(r, "version", QJsonValue::Undefined) << damaged;
+    QTest::newRow("version 0") << withField(r, "version", 0) << damaged;
+    QTest::newRow("version as text") << withField(r, "version", "1") << damaged;
+    QTest::newRow("newer version") << withField(r, "version", 2) << RecordFileState::Newer;
+    QTest::newRow("newer version, other fields")
+        << QByteArray(R"({"format": "cromadix-record", "version": 7, "games": []})")
+        << RecordFileState::Newer;
+    QTest::newRow("a count missing") << withField(r, "lost", QJsonValue::Undefined) << damaged;
+    QTest::newRow("negative count") << withField(r, "abandoned", -1) << damaged;
+    QTest::newRow("fractional count") << withField(r, "lost", 1.5) << damaged;
+    QTest::newRow("huge count") << withField(r, "lost", 1e12) << damaged;
+    QTest::newRow("eleven rows") << withField(r, "winsByRows", QJsonArray{1, 2}) << damaged;
+    QTest::newRow("streak above the best") << withField(r, "currentStreak", 3) << damaged;
+    QTest::newRow("best streak above the wins") << withField(r, "bestStreak", 9) << damaged;
+    QTest::newRow("best time above the total") << withField(r, "bestWinMs", 1e9) << damaged;
+    QTest::newRow("more hinted games than games") << withField(r, "withHint", 9) << damaged;
+    QTest::newRow("best time without a win")
+        << withField(PlayerRecord{}, "bestWinMs", 0) << damaged;
+}
+
+void RecordTest::filesThatAreNotARecord()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(RecordFileState, state);
+    const DecodedRecord decoded = decodeRecord(bytes);
+    QCOMPARE(decoded.state, state);
+    QVERIFY(decoded.record == PlayerRecord{});
+}
+
+QTEST_APPLESS_MAIN(RecordTest)
+#include "tst_record.moc"

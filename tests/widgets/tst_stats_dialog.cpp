@@ -1,0 +1,195 @@
+#include "AddedTexts.h"
+#include "StatsDialog.h"
+#include "WindowFixture.h"
+#include "WinsChart.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace cromadix;
+
+namespace
+{
+
+PlayerRecord recordOf(std::initializer_list<GameEnd> ends)
+{
+    PlayerRecord r;
+    for (const GameEnd &e : ends)
+        r.add(e);
+    return r;
+}
+
+GameEnd won(int rows, qint64 ms, bool hint = false)
+{
+    return {GameOutcome::Won, rows, ms, hint};
+}
+
+// The figures the dialog shows, in its order, joined by " | ".
+QString shown(StatsDialog &d)
+{
+    QStringList out;
+    for (const char *name :
+         {"played", "won", "lost", "givenUp", "abandoned", "withHint", "winRate", "bestTime",
+          "averageTime", "averageRows", "currentStreak", "bestStreak"}) {
+        auto *label = d.findChild<QLabel *>(QLatin1String(name));
+        out << (label ? label->text() : QStringLiteral("?"));
+    }
+    return out.join(QStringLiteral(" | "));
+}
+
+// Answers the next modal box by pressing the button with this text, or Escape when empty.
+void answerNextBox(const QString &button, QString *question)
+{
+    QTimer::singleShot(0, [button, question] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        *question = box->windowTitle() + QLatin1Char('/') + box->text();
+        if (button.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == button)
+                return b->click();
+        QFAIL("no such button");
+    });
+}
+
+} // namespace
+
+class StatsDialogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void showsTheFiguresOfARecord_data();
+    void showsTheFiguresOfARecord();
+    void figuresAreWrittenTheSpanishWay_data();
+    void figuresAreWrittenTheSpanishWay();
+    void chartDrawsABarPerRowScaledToTheMost();
+    void clearingAsksFirst_data();
+    void clearingAsksFirst();
+};
+
+void StatsDialogTest::showsTheFiguresOfARecord_data()
+{
+    QTest::addColumn<PlayerRecord>("record");
+    QTest::addColumn<QString>("figures");
+
+    QTest::newRow("nothing yet") << PlayerRecord{}
+                                 << "0 | 0 | 0 | 0 | 0 | 0 | — | — | — | — | 0 | 0";
+    QTest::newRow("a season") << recordOf({won(4, 127'000),
+                                           {GameOutcome::Lost, 12, 0, false},
+                                           won(2, 65'000),
+                                           won(6, 30'000, true),
+                                           {GameOutcome::GivenUp, 3, 0, true},
+                                           {GameOutcome::Abandoned, 1, 0, false},
+                                           won(5, 3'600'000),
+                                           won(5, 200'000)})
+                              << "8 | 5 | 1 | 1 | 1 | 2 | 62,5 % | 0:01:05 | 0:13:24 | 4,4 | 2 | 2";
+}
+
+void StatsDialogTest::showsTheFiguresOfARecord()
+{
+    QFETCH(PlayerRecord, record);
+    QFETCH(QString, figures);
+    StatsDialog d;
+    d.setRecord(recordOf({won(1, 1000)})); // replaced, not added to
+    d.setRecord(record);
+    QCOMPARE(shown(d), figures);
+    QCOMPARE(d.findChild<WinsChart *>()->wins(), record.winsByRows);
+    QCOMPARE(d.windowTitle(), QStringLiteral("Estadísticas"));
+    // Nothing to clear in an empty record.
+    QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("clear"))->isEnabled(),
+             !(record == PlayerRecord{}));
+}
+
+void StatsDialogTest::figuresAreWrittenTheSpanishWay_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("rate") << StatsDialog::percent(0.625) << "62,5 %";
+    QTest::newRow("all won") << StatsDialog::percent(1.0) << "100,0 %";
+    QTest::newRow("two in three") << StatsDialog::percent(2.0 / 3) << "66,7 %";
+    QTest::newRow("no rate") << StatsDialog::percent(std::nullopt) << "—";
+    QTest::newRow("no time") << StatsDialog::duration(0) << "0:00:00";
+    QTest::newRow("seconds dropped") << StatsDialog::duration(127'999) << "0:02:07";
+    QTest::newRow("past a day") << StatsDialog::duration(90'061'000) << "25:01:01";
+    QTest::newRow("rows") << StatsDialog::decimal(13.0 / 3) << "4,3";
+    QTest::newRow("no rows") << StatsDialog::decimal(std::nullopt) << "—";
+}
+
+void StatsDialogTest::figuresAreWrittenTheSpanishWay()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, expected);
+    QCOMPARE(written, expected);
+}
+
+void StatsDialogTest::chartDrawsABarPerRowScaledToTheMost()
+{
+    WinsChart chart;
+    chart.resize(chart.sizeHint());
+    WinsChart::Wins wins{};
+    wins[1] = 1;  // row 2
+    wins[3] = 2;  // row 4
+    wins[11] = 4; // row 12
+    chart.setWins(wins);
+    const QImage picture = chart.grab().toImage();
+    const QColor green(0, 128, 0);
+
+    QCOMPARE(chart.barRect(12).height(), chart.barRect(4).height() * 2);
+    QCOMPARE(chart.barRect(12).height(), chart.barRect(2).height() * 4);
+    for (int r = 1; r <= kRows; ++r) {
+        const QRect bar = chart.barRect(r);
+        QCOMPARE(bar.isEmpty(), wins[r - 1] == 0);
+        if (bar.isEmpty())
+            continue;
+        QVERIFY(QRect(QPoint(), chart.size()).contains(bar));
+        // Filled from its foot to its top, and no higher.
+        QCOMPARE(QColor(picture.pixel(bar.center().x(), bar.bottom())), green);
+        QCOMPARE(QColor(picture.pixel(bar.center().x(), bar.top())), green);
+        QVERIFY(QColor(picture.pixel(bar.center().x(), bar.top() - 1)) != green);
+    }
+    // Rows without a win have no green at all.
+    int greenElsewhere = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            bool inBar = false;
+            for (int r = 1; r <= kRows; ++r)
+                inBar = inBar || chart.barRect(r).contains(x, y);
+            greenElsewhere += !inBar && QColor(picture.pixel(x, y)) == green;
+        }
+    QCOMPARE(greenElsewhere, 0);
+    QVERIFY(chart.accessibleDescription().contains(QStringLiteral("4: 2, 5: 0")));
+}
+
+void StatsDialogTest::clearingAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("clears");
+    QTest::newRow("yes") << "Borrar" << 1;
+    QTest::newRow("no") << "Cancelar" << 0;
+    QTest::newRow("escape") << "" << 0;
+}
+
+void StatsDialogTest::clearingAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, clears);
+    StatsDialog d;
+    d.setRecord(recordOf({won(3, 1000)}));
+    d.show();
+    QSignalSpy spy(&d, &StatsDialog::clearConfirmed);
+    QString question;
+    answerNextBox(answer, &question);
+    QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("clear")), Qt::LeftButton);
+    QCOMPARE(question, QStringLiteral("Cromadix/") + texts::statsClearQuestion());
+    QCOMPARE(spy.count(), clears);
+    QVERIFY(d.isVisible());
+}
+
+CROMADIX_WIDGET_TEST_MAIN(StatsDialogTest)
+#include "tst_stats_dialog.moc"

@@ -1,0 +1,91 @@
+#include "WinsChart.h"
+
+#include "AddedTexts.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace cromadix
+{
+
+namespace
+{
+
+constexpr int kSlotWidth = 24; // a bar and the gap beside it
+constexpr int kBarWidth = 16;
+constexpr int kPlotHeight = 100;
+constexpr int kMargin = 4;
+const QColor kBarColour(0, 128, 0); // the green of a win
+
+} // namespace
+
+WinsChart::WinsChart(QWidget *parent) : QWidget(parent)
+{
+    setWins({});
+}
+
+void WinsChart::setWins(const Wins &wins)
+{
+    wins_ = wins;
+    QStringList counts;
+    for (int r = 1; r <= kRows; ++r)
+        counts << QStringLiteral("%1: %2").arg(r).arg(wins_[r - 1]);
+    setAccessibleName(texts::statsChartTitle());
+    setAccessibleDescription(texts::statsChartDescription(counts.join(QStringLiteral(", "))));
+    update();
+}
+
+QSize WinsChart::sizeHint() const
+{
+    const int text = fontMetrics().height();
+    return {2 * kMargin + kRows * kSlotWidth, 2 * kMargin + kPlotHeight + 2 * text};
+}
+
+// Between a line of text for the counts above and one for the row numbers below.
+QRect WinsChart::plotArea() const
+{
+    const int text = fontMetrics().height();
+    const int width = kRows * kSlotWidth;
+    const int left = std::max(kMargin, (this->width() - width) / 2);
+    return {left, kMargin + text, width, std::max(1, height() - 2 * kMargin - 2 * text)};
+}
+
+QRect WinsChart::barRect(int row) const
+{
+    const int most = *std::max_element(wins_.begin(), wins_.end());
+    const int count = wins_[row - 1];
+    if (count == 0)
+        return {};
+    const QRect plot = plotArea();
+    const int h = std::max(1, int(qint64(plot.height()) * count / most));
+    const int x = plot.left() + (row - 1) * kSlotWidth + (kSlotWidth - kBarWidth) / 2;
+    return {x, plot.bottom() + 1 - h, kBarWidth, h};
+}
+
+void WinsChart::drawBar(QPainter &painter, int row)
+{
+    const QRect plot = plotArea();
+    const QRect slot(plot.left() + (row - 1) * kSlotWidth, 0, kSlotWidth, height());
+    const int text = fontMetrics().height();
+    const QRect below(slot.left(), plot.bottom() + 1, slot.width(), text);
+    painter.drawText(below, Qt::AlignCenter, QString::number(row));
+    const QRect bar = barRect(row);
+    if (bar.isEmpty())
+        return;
+    painter.fillRect(bar, kBarColour);
+    const QRect above(slot.left(), bar.top() - text, slot.width(), text);
+    painter.drawText(above, Qt::AlignCenter, QString::number(wins_[row - 1]));
+}
+
+void WinsChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect plot = plotArea();
+    painter.drawLine(plot.left(), plot.bottom() + 1, plot.right(), plot.bottom() + 1);
+    for (int r = 1; r <= kRows; ++r)
+        drawBar(painter, r);
+}
+
+} // namespace cromadix

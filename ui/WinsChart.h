@@ -1,0 +1,39 @@
+#pragma once
+
+#include "PegColor.h"
+
+#include <QWidget>
+
+#include <array>
+
+namespace cromadix
+{
+
+// A bar chart of wins by the row they were won at, 1..12, drawn by the program: a bar per
+// row scaled to the largest count, the count above it and the row number below.
+class WinsChart : public QWidget
+{
+    Q_OBJECT
+public:
+    using Wins = std::array<int, kRows>;
+
+    explicit WinsChart(QWidget *parent = nullptr);
+
+    void setWins(const Wins &wins);
+    const Wins &wins() const { return wins_; }
+    // Where the bar of row r (1..12) is painted; empty when it has no win.
+    QRect barRect(int row) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect plotArea() const;
+    void drawBar(QPainter &painter, int row);
+
+    Wins wins_{};
+};
+
+} // namespace cromadix
