@@ -53,8 +53,8 @@ public:
     // The colour cursor 1..8 for a peg of this colour; 0 when it holds no palette colour.
     int dragCursorFor(TColor color) const;
 
-
 private:
+    TDateTime elapsed() const; // since the clock started, by the steady count
     void announceWin();
     void announceLoss();
     void exchangeColours(BoardControl &target, BoardControl &source);
@@ -63,6 +63,7 @@ private:
     GameClock &clock_;
     IndexSource &random_;
     LocaleFormats formats_;
+    long long startedMs_ = 0; // the steady count when horaInicio was taken
 };
 
 } // namespace cromadix
