@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-translations-l10n
     fonts-wine fonts-dejavu-core
     xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev
     clang libclang-rt-14-dev
+    locales
 )
 
 missing=()
