@@ -8,6 +8,10 @@ QByteArray processVariable(const char *name)
     return qgetenv(name);
 }
 
+namespace
+{
+
+// The player's choice, or empty.
 QByteArray chosenLocale(const char *category, const Environment &environment)
 {
     QByteArray name;
@@ -20,6 +24,8 @@ QByteArray chosenLocale(const char *category, const Environment &environment)
         return {};
     return name;
 }
+
+} // namespace
 
 QByteArray gameLocale(const char *category, const Environment &environment)
 {
