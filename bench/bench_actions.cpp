@@ -108,6 +108,7 @@ int main(int argc, char *argv[])
     const QDateTime base = QDateTime::currentDateTime();
     qint64 seconds = 0;
     f.clock().now = [&] { return base.addSecs(seconds); };
+    f.clock().steady = [&] { return seconds * 1000; };
 
     // A drop: press on a palette peg and move over an empty hole, then time the release.
     Samples drop{QStringLiteral("Drop a peg into a hole (release → repaint)")};

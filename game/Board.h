@@ -48,7 +48,7 @@ public:
 // The first child of panel carrying tag, or nullptr. Rows and pegs are found only this way.
 BoardControl *findByTag(BoardControl &panel, int tag);
 
-// The one-second game clock and the current local time.
+// The one-second game clock, the current local time, and a steady count for elapsed time.
 class GameClock
 {
 public:
@@ -56,7 +56,10 @@ public:
     virtual void start() = 0;
     virtual void stop() = 0;
     virtual bool running() const = 0;
-    virtual TDateTime Now() const = 0;
+    virtual TDateTime Now() const = 0; // the wall clock, which the system may set back or on
+    // Milliseconds from a fixed point: never goes back, and no change of the wall clock (summer
+    // time, a clock set by hand) moves it.
+    virtual long long steadyMs() const = 0;
 };
 
 } // namespace cromadix

@@ -1,5 +1,7 @@
 #include "DateTime.h"
 
+#include "TimeFormat.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -62,66 +64,47 @@ long long timeOfDayMs(TDateTime v)
     return std::llabs(roundedMs(v)) % kMsPerDay;
 }
 
+namespace
+{
+
+// Marks that set a direction (LRM, RLM, ALM, embeddings, overrides, isolates): a locale of a
+// right-to-left script puts them around the fields of its dates.
+QString withoutDirectionMarks(QString text)
+{
+    text.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) ||
+               (u >= 0x2066 && u <= 0x2069);
+    });
+    return text;
+}
+
+} // namespace
+
 LocaleFormats LocaleFormats::fromLocale(const QLocale &locale)
 {
     LocaleFormats f;
-    const QString fmt = locale.timeFormat(QLocale::LongFormat);
-    qsizetype hourAt = -1, markerAt = -1;
-    bool quoted = false;
-    for (qsizetype i = 0; i < fmt.size(); ++i) {
-        const QChar c = fmt[i];
-        if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
-            continue;
-        }
-        if (quoted)
-            continue;
-        if ((c == QLatin1Char('h') || c == QLatin1Char('H')) && hourAt < 0) {
-            hourAt = i;
-            const int n = runLength(fmt, i);
-            f.hourLeadingZero = n >= 2;
-            qsizetype j = i + n;
-            qsizetype k = j;
-            while (k < fmt.size() && fmt[k] != QLatin1Char('m'))
-                ++k;
-            if (k > j && k < fmt.size())
-                f.timeSeparator = fmt.mid(j, k - j).remove(QLatin1Char('\''));
-        } else if ((c == QLatin1Char('a') || c == QLatin1Char('A')) && markerAt < 0) {
-            markerAt = i;
-        }
-    }
-    f.twelveHour = markerAt >= 0;
-    f.markerFirst = f.twelveHour && hourAt >= 0 && markerAt < hourAt;
-    f.amMarker = locale.amText();
-    f.pmMarker = locale.pmText();
-    f.shortDate = locale.dateFormat(QLocale::ShortFormat);
+    f.longTime = withoutDirectionMarks(locale.timeFormat(QLocale::LongFormat));
+    f.shortDate = withoutDirectionMarks(locale.dateFormat(QLocale::ShortFormat));
+    f.amMarker = withoutDirectionMarks(locale.amText());
+    f.pmMarker = withoutDirectionMarks(locale.pmText());
     return f;
+}
+
+LocaleFormats LocaleFormats::fromLocaleName(const QByteArray &name)
+{
+    return fromLocale(QLocale(QString::fromLatin1(name)));
 }
 
 QString TimeToStr(TDateTime v, const LocaleFormats &f)
 {
-    const long long ms = timeOfDayMs(v);
-    const int h = int(ms / 3'600'000);
-    const int n = int(ms / 60'000 % 60);
-    const int s = int(ms / 1000 % 60);
-    int shownHour = h;
-    if (f.twelveHour) {
-        shownHour = h % 12;
-        if (shownHour == 0)
-            shownHour = 12;
-    }
-    QString text = f.hourLeadingZero ? twoDigits(shownHour) : QString::number(shownHour);
-    text += f.timeSeparator + twoDigits(n) + f.timeSeparator + twoDigits(s);
-    if (f.twelveHour) {
-        const QString &marker = h < 12 ? f.amMarker : f.pmMarker;
-        text = f.markerFirst ? marker + QLatin1Char(' ') + text : text + QLatin1Char(' ') + marker;
-    }
-    return text;
+    return clockText(f.longTime, timeOfDayMs(v));
 }
 
 QString DateTimeToStr(TDateTime v, const LocaleFormats &f)
 {
-    return QLocale::c().toString(dateOf(v), f.shortDate) + QLatin1Char(' ') + TimeToStr(v, f);
+    return QLocale::c().toString(dateOf(v), f.shortDate) + QLatin1Char(' ') +
+           timeOfDayText(f.longTime, timeOfDayMs(v), f.amMarker, f.pmMarker);
 }
 
 QString FormatDateTime(const QString &format, TDateTime v)

@@ -19,22 +19,34 @@ TDateTime toTDateTime(const QDateTime &local);
 
 // The user's long time and short date formats, as values so that tests can fix them.
 struct LocaleFormats {
-    bool hourLeadingZero = false;
-    bool twelveHour = false;
-    bool markerFirst = false; // the morning/afternoon marker stands before the time
-    QString timeSeparator = QStringLiteral(":");
+    QString longTime = QStringLiteral("H:mm:ss");     // a QTime::toString pattern
+    QString shortDate = QStringLiteral("dd/MM/yyyy"); // a QDate::toString pattern
     QString amMarker = QStringLiteral("AM");
     QString pmMarker = QStringLiteral("PM");
-    QString shortDate = QStringLiteral("dd/MM/yyyy"); // a QDate::toString pattern
 
+    // The locale's formats with its direction marks left out: the game's texts read left to
+    // right whatever the locale.
     static LocaleFormats fromLocale(const QLocale &locale);
+    // The formats of a locale named as in the environment ("es_ES.UTF-8").
+    static LocaleFormats fromLocaleName(const QByteArray &name);
 };
 
 // The time of day of |v|: rounded to the nearest millisecond, taken modulo 24 hours.
 // A negative difference of date-times thus reads as the elapsed time.
 long long timeOfDayMs(TDateTime v);
 
+// A count of milliseconds as a TDateTime span.
+inline TDateTime daysFromMs(long long ms)
+{
+    return double(ms) / double(kMsPerDay);
+}
+
+// The clock: |v| read as elapsed time, hours 0..23, minutes and seconds, in the order and with
+// the separators of the long time format. No 12-hour clock and no morning or afternoon marker
+// apply: it is a duration, not a time of day.
 QString TimeToStr(TDateTime v, const LocaleFormats &formats);
+// The date of |v| in the short date format, a blank, and its time of day in the long time
+// format, the 12-hour clock and its marker included.
 QString DateTimeToStr(TDateTime v, const LocaleFormats &formats);
 
 // Tokens: d dd m mm yy yyyy h hh n nn s ss; text in double or single quotes is copied;

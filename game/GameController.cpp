@@ -110,6 +110,7 @@ void GameController::Button1Click()
             primeravez = false;
         } else if (!clock_.running()) {
             horaInicio = clock_.Now();
+            startedMs_ = clock_.steadyMs();
             clock_.start();
         }
         if (fin) {
@@ -212,9 +213,12 @@ void GameController::announceWin()
     hora = clock_.Now();
     // Won at the first check: the clock never ran in this game, so it counts from this check
     // rather than from the previous game's start.
-    if (tirada == 1)
+    if (tirada == 1) {
         horaInicio = hora;
-    board_.Label3().setCaption(TimeToStr(horaInicio - hora, formats_));
+        startedMs_ = clock_.steadyMs();
+    }
+    const TDateTime tardado = elapsed();
+    board_.Label3().setCaption(TimeToStr(tardado, formats_));
     fin = true;
     MostrarCombinacion();
 
@@ -223,7 +227,7 @@ void GameController::announceWin()
         board_.Edit1().caption() +
         QStringLiteral("\r\n¡¡¡ LO CONSEGUISTE !!!\r\n\r\nHas necesitado ") +
         QString::number(tirada) + QStringLiteral(" intentos\r\nHas tardado: \r\n") +
-        FormatDateTime(kDurationFormat, horaInicio - hora);
+        FormatDateTime(kDurationFormat, tardado);
     BoardControl &result = board_.Label2();
     result.setCaption(message);
     result.setVisible(true);
@@ -252,9 +256,16 @@ void GameController::announceLoss()
     inicioPartida = true;
 }
 
+// The date-times date the start and the win; the time between them is measured by the steady
+// count, so that a change of the wall clock during a game never shows on the clock.
+TDateTime GameController::elapsed() const
+{
+    return daysFromMs(clock_.steadyMs() - startedMs_);
+}
+
 void GameController::Timer1Timer()
 {
-    board_.Label3().setCaption(TimeToStr(horaInicio - clock_.Now(), formats_));
+    board_.Label3().setCaption(TimeToStr(elapsed(), formats_));
 }
 
 void GameController::HabilitarComprobar()

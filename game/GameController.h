@@ -72,6 +72,7 @@ public:
     void setObserver(GameObserver *observer) { observer_ = observer; } // not owned; may be null
 
 private:
+    TDateTime elapsed() const; // since the clock started, by the steady count
     void announceWin();
     void announceLoss();
     void exchangeColours(BoardControl &target, BoardControl &source);
@@ -89,6 +90,7 @@ private:
     bool hintUsed_ = false;
     bool gaveUp_ = false;
     bool endTold_ = false; // the observer has heard how this game ended
+    long long startedMs_ = 0; // the steady count when horaInicio was taken
 };
 
 } // namespace cromadix

@@ -82,12 +82,20 @@ public:
     void stop() override { running_ = false; }
     bool running() const override { return running_; }
     TDateTime Now() const override { return now_; }
+    long long steadyMs() const override { return steady_; }
 
-    void advanceMs(long long ms) { now_ += double(ms) / double(kMsPerDay); }
+    // Time passes: both clocks move on.
+    void advanceMs(long long ms)
+    {
+        now_ += daysFromMs(ms);
+        steady_ += ms;
+    }
+    // The wall clock is set, as for summer time; elapsed time is not.
     void set(TDateTime now) { now_ = now; }
 
 private:
     TDateTime now_;
+    long long steady_ = 1'000'000;
     bool running_ = false;
 };
 

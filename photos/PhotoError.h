@@ -9,8 +9,9 @@ namespace cromadix
 
 // A photo could not be saved. The text, shown to the player as it stands, reads
 //   No se puede guardar la foto "<full path>". <reason>.
-// with the path in the platform's separators and the system's reason; it ends with exactly
-// one full stop. what() holds the same text in UTF-8.
+// with the path in the platform's separators and the reason, which the real sink gives in the
+// player's language (see SaveFileSink); it ends with exactly one full stop. what() holds the
+// same text in UTF-8.
 class PhotoError : public std::runtime_error
 {
 public:
@@ -18,7 +19,7 @@ public:
 
     QString text() const { return text_; }
     QString filePath() const { return filePath_; } // the full path, as shown in text()
-    QString reason() const { return reason_; }     // the system's reason, as given
+    QString reason() const { return reason_; }     // the reason, as given
 
 private:
     PhotoError(const QString &filePath, const QString &reason, const QString &text);

@@ -1,11 +1,15 @@
 #include "PhotoSink.h"
 
+#include "SystemReason.h"
+
 #include <QSaveFile>
 
 namespace cromadix
 {
 
-SaveFileSink::SaveFileSink() = default;
+SaveFileSink::SaveFileSink(QByteArray messagesLocale) : messagesLocale_(std::move(messagesLocale))
+{
+}
 
 // Destroying an uncommitted QSaveFile removes its temporary file.
 SaveFileSink::~SaveFileSink() = default;
@@ -39,7 +43,7 @@ void SaveFileSink::discard()
 
 QString SaveFileSink::errorString() const
 {
-    return file_ ? file_->errorString() : QString();
+    return file_ ? playerReason(file_->errorString(), messagesLocale_) : QString();
 }
 
 } // namespace cromadix

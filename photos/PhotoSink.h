@@ -1,5 +1,8 @@
 #pragma once
 
+#include "UserLocale.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -31,10 +34,11 @@ public:
 
 // The real sink: a QSaveFile without direct-write fallback, so the bytes go to a temporary
 // file in the same folder that is renamed over the final name once all is written and synced.
+// Its reasons read in the language of |messagesLocale| (see playerReason).
 class SaveFileSink final : public PhotoSink
 {
 public:
-    SaveFileSink();
+    explicit SaveFileSink(QByteArray messagesLocale = gameLocale("LC_MESSAGES"));
     ~SaveFileSink() override;
 
     bool open(const QString &filePath) override;
@@ -45,6 +49,7 @@ public:
     QString errorString() const override;
 
 private:
+    QByteArray messagesLocale_;
     std::unique_ptr<QSaveFile> file_;
 };
 

@@ -23,6 +23,7 @@ test_packages=(
     qt6-svg-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream lintian man-db
+    locales
 )
 
 case "${setup_for:-test}" in

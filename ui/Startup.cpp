@@ -6,13 +6,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
+#include <QTranslator>
 
 namespace cromadix
 {
 
 void prepareApplication(QApplication &app)
 {
+    // First, so that even the box of a missing style reads in the player's language.
+    prepareLanguage(app);
     app.setFont(windowFont(loadWindowFontFamily(), 11));
     TrySetStyle(app, StyleRegistry(), QStringLiteral("Lavender Classico"), true);
     app.setApplicationName(kAppTitle);
@@ -21,6 +25,22 @@ void prepareApplication(QApplication &app)
     app.setDesktopFileName(QStringLiteral("io.github.cromadix.Cromadix"));
     // From a pixmap: an icon made from a file name probes every image plug-in first.
     app.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icon/cromadix.png"))));
+}
+
+QTranslator *prepareLanguage(QApplication &app, const QByteArray &messagesLocale)
+{
+    auto *translator = new QTranslator(&app);
+    // One load: the file for the locale's languages, most specific first, in Qt's own folder.
+    if (translator->load(QLocale(QString::fromLatin1(messagesLocale)), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(translator);
+    } else {
+        delete translator;
+        translator = nullptr;
+    }
+    // A translation for a right-to-left language would turn the whole window round.
+    app.setLayoutDirection(Qt::LeftToRight);
+    return translator;
 }
 
 } // namespace cromadix

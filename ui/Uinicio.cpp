@@ -14,6 +14,7 @@
 #include "TPanel.h"
 #include "TShape.h"
 #include "TextLabel.h"
+#include "UserLocale.h"
 #include "WindowTitle.h"
 #include "ayuda.h"
 
@@ -211,6 +212,12 @@ QPixmap transparentByBottomLeft(const QString &file)
 
 } // namespace
 
+TimerClock::TimerClock(QTimer *&timer) : timer_(timer)
+{
+    sinceCreated_.start();
+    steady = [this] { return sinceCreated_.elapsed(); };
+}
+
 void TimerClock::start()
 {
     timer_->start();
@@ -227,10 +234,14 @@ TDateTime TimerClock::Now() const
 {
     return toTDateTime(now());
 }
+long long TimerClock::steadyMs() const
+{
+    return steady();
+}
 
 TForm1::TForm1(Options options, QWidget *parent)
     : QWidget(parent), options_(std::move(options)), clock_(Timer1), random_(options_.seed),
-      game(board_, clock_, random_, LocaleFormats::fromLocale(QLocale::system())),
+      game(board_, clock_, random_, LocaleFormats::fromLocaleName(gameLocale("LC_TIME"))),
       drag_(
           *this, [this](TShape &t, TShape &s) { return dragOver(t, s); },
           [this](TShape &t, TShape &s) { dragDrop(t, s); })

@@ -9,6 +9,7 @@
 #include "WindowBoard.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -32,19 +33,23 @@ class TextLabel;
 class Tfayuda;
 class UrlOpener;
 
-// The clock of the game: Timer1 ticks, the time read from a swappable source.
+// The clock of the game: Timer1 ticks; the wall clock and the steady count read from
+// swappable sources.
 class TimerClock : public GameClock
 {
 public:
-    explicit TimerClock(QTimer *&timer) : timer_(timer) {}
+    explicit TimerClock(QTimer *&timer);
     void start() override;
     void stop() override;
     bool running() const override;
     TDateTime Now() const override;
+    long long steadyMs() const override;
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    std::function<qint64()> steady; // a monotonic clock's milliseconds by default
 
 private:
     QTimer *&timer_;
+    QElapsedTimer sinceCreated_;
 };
 
 // What tests may set when they build the main window; the program leaves it all as it is.

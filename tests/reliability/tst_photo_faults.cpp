@@ -4,16 +4,19 @@
 #include "PhotoFileName.h"
 #include "PhotoFolder.h"
 #include "PhotoSaver.h"
+#include "SpanishMessages.h"
 #include "WindowFixture.h"
 
 #include <QDirIterator>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QTimer>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
-#include <system_error>
 
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -27,9 +30,10 @@ using cromadix::test::writeFile;
 namespace
 {
 
-QString systemReason(int error)
+// A system error's reason as Qt writes it into a file's errorString().
+QString qtReason(int error)
 {
-    return QString::fromStdString(std::generic_category().message(error));
+    return qt_error_string(error);
 }
 
 // A picture the size of the game window, with bytes that differ from place to place, so that a
@@ -74,7 +78,7 @@ public:
     }
     QString errorString() const override
     {
-        return failed_ ? systemReason(error_) : real_.errorString();
+        return failed_ ? qtReason(error_) : real_.errorString();
     }
 
     int calls = 0;
@@ -97,12 +101,13 @@ private:
 class SmallDisk
 {
 public:
-    SmallDisk(const QString &at, const QByteArray &options) : at_(at.toLocal8Bit())
+    SmallDisk(const QString &at, const QByteArray &options, unsigned long flags = 0)
+        : at_(at.toLocal8Bit())
     {
-        if (::mount("tmpfs", at_.constData(), "tmpfs", 0, options.constData()) == 0)
+        if (::mount("tmpfs", at_.constData(), "tmpfs", flags, options.constData()) == 0)
             mounted_ = true;
         else
-            error_ = systemReason(errno);
+            error_ = qtReason(errno);
     }
     ~SmallDisk()
     {
@@ -111,7 +116,7 @@ public:
     }
     bool mounted() const { return mounted_; }
     QString error() const { return error_; }
-    // Takes the fault away: room for many photos, and inodes to spare.
+    // Takes the fault away: room for many photos, inodes to spare, and writable.
     bool grow()
     {
         return ::mount("tmpfs", at_.constData(), "tmpfs", MS_REMOUNT, "size=16m,nr_inodes=1000") ==
@@ -150,6 +155,7 @@ struct ModalBox {
     bool seen = false;
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
 };
 
 void closeNextModal(ModalBox &box)
@@ -163,6 +169,8 @@ void closeNextModal(ModalBox &box)
         if (auto *mb = qobject_cast<QMessageBox *>(modal)) {
             box.text = mb->text();
             box.icon = mb->icon();
+            for (const QAbstractButton *b : mb->buttons())
+                box.buttons << b->text();
         }
         modal->close();
     });
@@ -178,7 +186,111 @@ ModalBox pressPhotoButton(Window &w)
     return box;
 }
 
-enum class WindowFault { FolderIsAFile, FolderRemoved, PhotoNameTakenByAFolder, DiskFull };
+enum class WindowFault {
+    FolderIsAFile,
+    FolderRemoved,
+    FolderReadOnly,
+    PhotoNameTakenByAFolder,
+    DiskFull
+};
+
+// A won game whose photo cannot be saved, for one of the reasons a player meets.
+class FailingWindow
+{
+public:
+    explicit FailingWindow(WindowFault fault) : fault_(fault)
+    {
+        TForm1 &f = *w.form;
+        f.clock().now = [] { return kWonAt; };
+        QTest::keyClicks(f.Edit1, "Ana");
+        w.fillRow(w.code().constData());
+        w.click(f.Button1);
+        folder = f.photosPath();
+        photo = photoFilePath(folder, QStringLiteral("Ana"),
+                              FormatDateTime(kPhotoStampFormat, toTDateTime(kWonAt)));
+    }
+
+    // Brings the fault about; false, with the reason in |whyNot|, where this system cannot.
+    bool make(QString &whyNot)
+    {
+        switch (fault_) {
+        case WindowFault::FolderIsAFile:
+            return QDir(folder).removeRecursively() && writeFile(folder, "no es una carpeta");
+        case WindowFault::FolderRemoved:
+            return QDir(folder).removeRecursively();
+        case WindowFault::FolderReadOnly:
+            // A read-only file system stops root too.
+            disk_.emplace(folder, "size=16m", MS_RDONLY);
+            whyNot = QStringLiteral("no tmpfs can be mounted here (%1)").arg(disk_->error());
+            return disk_->mounted();
+        case WindowFault::PhotoNameTakenByAFolder:
+            return QDir().mkpath(photo) && writeFile(photo + QStringLiteral("/dentro"), "intacto");
+        case WindowFault::DiskFull:
+            disk_.emplace(folder, "size=1m");
+            whyNot = QStringLiteral("no tmpfs can be mounted here (%1)").arg(disk_->error());
+            // An older photo of the same name, which the failed save must leave whole.
+            return disk_->mounted() &&
+                   writeFile(photo, encodeBmp32(windowSizedPicture(4).copy(0, 0, 200, 100)));
+        }
+        return false;
+    }
+
+    // Takes the fault away.
+    bool clear()
+    {
+        switch (fault_) {
+        case WindowFault::FolderIsAFile:
+            return QFile::remove(folder) && QDir().mkdir(folder);
+        case WindowFault::FolderRemoved:
+            return QDir().mkdir(folder);
+        case WindowFault::FolderReadOnly:
+            disk_.reset();
+            return true;
+        case WindowFault::PhotoNameTakenByAFolder:
+            return QDir(photo).removeRecursively();
+        case WindowFault::DiskFull:
+            return disk_->grow();
+        }
+        return false;
+    }
+
+    // What the player reads as the reason, in Spanish.
+    QString spanishReason(const test::SpanishMessages &spanish) const
+    {
+        switch (fault_) {
+        case WindowFault::FolderIsAFile:
+            return spanish.spanish(ENOTDIR);
+        case WindowFault::FolderRemoved:
+            return spanish.spanish(ENOENT);
+        case WindowFault::FolderReadOnly:
+            return spanish.spanish(EROFS);
+        case WindowFault::PhotoNameTakenByAFolder:
+            return QSaveFile::tr("Filename refers to a directory");
+        case WindowFault::DiskFull:
+            return spanish.spanish(ENOSPC);
+        }
+        return {};
+    }
+
+    static inline const QDateTime kWonAt{QDate(2013, 2, 21), QTime(18, 5, 9)};
+    Window w;
+    QString folder, photo;
+
+private:
+    WindowFault fault_;
+    std::optional<SmallDisk> disk_;
+};
+
+void addWindowFaults()
+{
+    QTest::addColumn<WindowFault>("fault");
+    // Each of these stops root too.
+    QTest::newRow("photos folder replaced by a file") << WindowFault::FolderIsAFile;
+    QTest::newRow("photos folder removed") << WindowFault::FolderRemoved;
+    QTest::newRow("photos folder read-only") << WindowFault::FolderReadOnly;
+    QTest::newRow("a folder has the photo's name") << WindowFault::PhotoNameTakenByAFolder;
+    QTest::newRow("disk full") << WindowFault::DiskFull;
+}
 
 } // namespace
 
@@ -192,8 +304,14 @@ private slots:
     void failureAtEveryStepKeepsTheFolderAndTheNextSaveWorks();
     void fullDiskKeepsTheFolderAndTheNextSaveWorks_data();
     void fullDiskKeepsTheFolderAndTheNextSaveWorks();
-    void windowKeepsThePhotoButtonUntilASaveWorks_data();
+    void windowKeepsThePhotoButtonUntilASaveWorks_data() { addWindowFaults(); }
     void windowKeepsThePhotoButtonUntilASaveWorks();
+    void errorBoxReadsWhollyInSpanish_data() { addWindowFaults(); }
+    void errorBoxReadsWhollyInSpanish();
+    void cleanupTestCase() { spanish_.reset(); }
+
+private:
+    std::unique_ptr<test::SpanishMessages> spanish_; // set up once, by the first test to need it
 };
 
 // Every call savePhoto makes to its sink fails once in turn: creating the temporary file, each
@@ -235,7 +353,7 @@ void PhotoFaultsTest::failureAtEveryStepKeepsTheFolderAndTheNextSaveWorks()
             savePhoto(newer, path, sink);
             QFAIL(qPrintable(step + QStringLiteral(": the fault went unnoticed")));
         } catch (const PhotoError &error) {
-            const QString reason = systemReason(errorFor(call));
+            const QString reason = qtReason(errorFor(call));
             QCOMPARE(error.filePath(), QDir::toNativeSeparators(path));
             QCOMPARE(error.reason(), reason);
             QCOMPARE(error.text(), QStringLiteral("No se puede guardar la foto \"%1\". %2.")
@@ -290,7 +408,7 @@ void PhotoFaultsTest::fullDiskKeepsTheFolderAndTheNextSaveWorks()
         QFAIL("a photo larger than the disk was saved");
     } catch (const PhotoError &error) {
         QCOMPARE(error.filePath(), QDir::toNativeSeparators(path));
-        QCOMPARE(error.reason(), systemReason(ENOSPC));
+        QVERIFY(!error.reason().isEmpty());
     }
     QVERIFY(snapshot(root.path()) == before);
     // A temporary file with no name would not show in the folder, but would hold its space.
@@ -301,91 +419,68 @@ void PhotoFaultsTest::fullDiskKeepsTheFolderAndTheNextSaveWorks()
     QCOMPARE(readAll(path), encodeBmp32(photo));
 }
 
-void PhotoFaultsTest::windowKeepsThePhotoButtonUntilASaveWorks_data()
-{
-    QTest::addColumn<WindowFault>("fault");
-    // Each of these stops root too.
-    QTest::newRow("photos folder replaced by a file") << WindowFault::FolderIsAFile;
-    QTest::newRow("photos folder removed") << WindowFault::FolderRemoved;
-    QTest::newRow("a folder has the photo's name") << WindowFault::PhotoNameTakenByAFolder;
-    QTest::newRow("disk full") << WindowFault::DiskFull;
-}
-
 void PhotoFaultsTest::windowKeepsThePhotoButtonUntilASaveWorks()
 {
     QFETCH(WindowFault, fault);
-    Window w;
-    TForm1 &f = *w.form;
-    const QDateTime wonAt(QDate(2013, 2, 21), QTime(18, 5, 9));
-    f.clock().now = [wonAt] { return wonAt; };
-    QTest::keyClicks(f.Edit1, "Ana");
-    w.fillRow(w.code().constData());
-    w.click(f.Button1);
+    FailingWindow failing(fault);
+    TForm1 &f = *failing.w.form;
     QVERIFY(f.controller().fin);
     QVERIFY(f.Button3->isVisible() && f.Button4->isVisible());
+    QString whyNot;
+    if (!failing.make(whyNot))
+        QSKIP(qPrintable(whyNot));
+    const auto before = snapshot(failing.w.dir.path());
 
-    const QString folder = f.photosPath();
-    const QString photo = photoFilePath(folder, QStringLiteral("Ana"), stampOf(wonAt));
-    std::optional<SmallDisk> disk;
-    switch (fault) {
-    case WindowFault::FolderIsAFile:
-        QVERIFY(QDir(folder).removeRecursively());
-        QVERIFY(writeFile(folder, "no es una carpeta"));
-        break;
-    case WindowFault::FolderRemoved:
-        QVERIFY(QDir(folder).removeRecursively());
-        break;
-    case WindowFault::PhotoNameTakenByAFolder:
-        QVERIFY(QDir().mkpath(photo));
-        QVERIFY(writeFile(photo + QStringLiteral("/dentro"), "intacto"));
-        break;
-    case WindowFault::DiskFull:
-        disk.emplace(folder, "size=1m");
-        if (!disk->mounted())
-            QSKIP(
-                qPrintable(QStringLiteral("no tmpfs can be mounted here (%1)").arg(disk->error())));
-        // An older photo of the same name, which the failed save must leave whole.
-        QVERIFY(writeFile(photo, encodeBmp32(windowSizedPicture(4).copy(0, 0, 200, 100))));
-        break;
-    }
-    const auto before = snapshot(w.dir.path());
-
-    const ModalBox box = pressPhotoButton(w);
+    const ModalBox box = pressPhotoButton(failing.w);
     QVERIFY2(box.seen, "no box told of the failure");
     QCOMPARE(box.title, QStringLiteral("Cromadix"));
     QCOMPARE(box.icon, QMessageBox::Critical);
-    const QString opening =
-        QStringLiteral("No se puede guardar la foto \"%1\". ").arg(QDir::toNativeSeparators(photo));
+    const QString opening = QStringLiteral("No se puede guardar la foto \"%1\". ")
+                                .arg(QDir::toNativeSeparators(failing.photo));
     QVERIFY2(box.text.startsWith(opening) && box.text.size() > opening.size() + 1 &&
                  box.text.endsWith(u'.'),
              qPrintable(box.text));
     QVERIFY(f.Button3->isVisible());
     QVERIFY(f.Button4->isVisible());
-    QVERIFY(snapshot(w.dir.path()) == before);
+    QVERIFY(snapshot(failing.w.dir.path()) == before);
 
     // The fault goes away; the next press saves.
-    switch (fault) {
-    case WindowFault::FolderIsAFile:
-        QVERIFY(QFile::remove(folder));
-        [[fallthrough]];
-    case WindowFault::FolderRemoved:
-        QVERIFY(QDir().mkdir(folder));
-        break;
-    case WindowFault::PhotoNameTakenByAFolder:
-        QVERIFY(QDir(photo).removeRecursively());
-        break;
-    case WindowFault::DiskFull:
-        QVERIFY(disk->grow());
-        break;
-    }
-    const ModalBox none = pressPhotoButton(w);
+    QVERIFY(failing.clear());
+    const ModalBox none = pressPhotoButton(failing.w);
     QVERIFY2(!none.seen, qPrintable(none.text));
     const QSize size = f.size() * f.devicePixelRatio();
-    QCOMPARE(QFileInfo(photo).size(), qint64(*bmp32FileSize(size.width(), size.height())));
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList{QFileInfo(photo).fileName()});
+    QCOMPARE(QFileInfo(failing.photo).size(), qint64(*bmp32FileSize(size.width(), size.height())));
+    QCOMPARE(QDir(failing.folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QFileInfo(failing.photo).fileName()});
     QVERIFY(f.Button3->isHidden());
     QVERIFY(f.Button4->isVisible());
+}
+
+// The whole box in the player's language, the system's reason and the button included, also
+// for the reasons Qt has no translation of.
+void PhotoFaultsTest::errorBoxReadsWhollyInSpanish()
+{
+    QFETCH(WindowFault, fault);
+    if (!spanish_)
+        spanish_ = std::make_unique<test::SpanishMessages>();
+    const test::SpanishMessages &spanish = *spanish_;
+    if (!spanish.ready())
+        QSKIP(qPrintable(spanish.whyNot()));
+    FailingWindow failing(fault);
+    QString whyNot;
+    if (!failing.make(whyNot))
+        QSKIP(qPrintable(whyNot));
+
+    const ModalBox box = pressPhotoButton(failing.w);
+    const QString reason = failing.spanishReason(spanish);
+    QCOMPARE(box.text, QStringLiteral("No se puede guardar la foto \"%1\". %2.")
+                           .arg(QDir::toNativeSeparators(failing.photo), reason));
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("Aceptar")});
+    // Spanish indeed, not the C library's English that the test's own catalogues might give.
+    const QStringList english = {
+        spanish.english(ENOTDIR), spanish.english(ENOENT), spanish.english(EROFS),
+        QStringLiteral("Filename refers to a directory"), spanish.english(ENOSPC)};
+    QVERIFY2(!english.contains(reason), qPrintable(reason));
 }
 
 CROMADIX_WIDGET_TEST_MAIN(PhotoFaultsTest)

@@ -13,6 +13,7 @@ namespace cromadix::test
 inline LocaleFormats spanishFormats()
 {
     LocaleFormats f;
+    f.longTime = QStringLiteral("H:mm:ss");
     f.shortDate = QStringLiteral("dd/MM/yyyy");
     return f;
 }

@@ -126,6 +126,8 @@ private slots:
     void restartGivesAFreshGame();
     void clockLabelFollowsTheStoredStart_data();
     void clockLabelFollowsTheStoredStart();
+    void wallClockSetDuringAGameMovesNeitherClockNorDuration_data();
+    void wallClockSetDuringAGameMovesNeitherClockNorDuration();
 };
 
 void ControllerTest::startsReadyWithRowOneOpen()
@@ -376,6 +378,34 @@ void ControllerTest::clockLabelFollowsTheStoredStart()
     g.play("1234", 0);
     QCOMPARE(g.board.Label3().caption(), clock);
     QVERIFY(g.board.messages.back().endsWith(duration));
+}
+
+void ControllerTest::wallClockSetDuringAGameMovesNeitherClockNorDuration_data()
+{
+    QTest::addColumn<long long>("setByMs");
+    QTest::newRow("set back an hour (end of summer time)") << -3'600'000LL;
+    QTest::newRow("set on an hour (start of summer time)") << 3'600'000LL;
+    QTest::newRow("set back a day by hand") << -86'400'000LL;
+    QTest::newRow("set back three seconds") << -3'000LL;
+}
+
+// The date-times stay the wall clock's: the win is dated by the clock as set.
+void ControllerTest::wallClockSetDuringAGameMovesNeitherClockNorDuration()
+{
+    QFETCH(long long, setByMs);
+    Game g;
+    g.play("5678");
+    g.clock.advanceMs(2000);
+    g.clock.set(g.clock.Now() + daysFromMs(setByMs));
+    g.clock.advanceMs(3000);
+    g.game.Timer1Timer();
+    QCOMPARE(g.board.Label3().caption(), QStringLiteral("0:00:05"));
+    g.play("1234", 2000);
+    QCOMPARE(g.board.Label3().caption(), QStringLiteral("0:00:07"));
+    QVERIFY(g.board.messages.back().endsWith(QStringLiteral("0 horas, 0 min. y 7 seg.")));
+    QCOMPARE(g.game.hora, g.clock.Now());
+    QVERIFY(g.board.messages.back().startsWith(
+        DateTimeToStr(g.clock.Now(), test::spanishFormats()) + QStringLiteral("\r\n")));
 }
 
 QTEST_APPLESS_MAIN(ControllerTest)

@@ -1,5 +1,6 @@
 #include "ClockTable.h"
 #include "DateTime.h"
+#include "UserLocale.h"
 
 #include <QLocale>
 #include <QTest>
@@ -12,19 +13,36 @@ namespace
 LocaleFormats spanish() // 24-hour, no leading zero, day first
 {
     LocaleFormats f;
+    f.longTime = QStringLiteral("H:mm:ss");
     f.shortDate = QStringLiteral("dd/MM/yyyy");
+    return f;
+}
+LocaleFormats withTime(const QString &longTime)
+{
+    LocaleFormats f = spanish();
+    f.longTime = longTime;
     return f;
 }
 LocaleFormats english() // 12-hour with a marker after the time
 {
     LocaleFormats f;
-    f.twelveHour = true;
+    f.longTime = QStringLiteral("h:mm:ss AP t");
     f.shortDate = QStringLiteral("M/d/yy");
     return f;
 }
 TDateTime ms(long long n)
 {
     return double(n) / double(kMsPerDay);
+}
+// An environment holding only the variables listed, "NAME=value" each.
+Environment environmentOf(const QStringList &variables)
+{
+    return [variables](const char *name) {
+        for (const QString &v : variables)
+            if (v.section(u'=', 0, 0) == QLatin1String(name))
+                return v.section(u'=', 1).toUtf8();
+        return QByteArray();
+    };
 }
 } // namespace
 
@@ -34,13 +52,16 @@ class DateTimeTest : public QObject
 private slots:
     void elapsedTimeReadsAsClockAndDuration_data();
     void elapsedTimeReadsAsClockAndDuration();
-    void timeFollowsTheLocaleFormat_data();
-    void timeFollowsTheLocaleFormat();
-    void dateTimeOfTheWin();
+    void clockIsADurationInTheLocalesOwnOrder_data();
+    void clockIsADurationInTheLocalesOwnOrder();
+    void dateTimeOfTheWinIsATimeOfDay_data();
+    void dateTimeOfTheWinIsATimeOfDay();
     void photoStampIsTheSameEverywhere_data();
     void photoStampIsTheSameEverywhere();
     void localeFormatsAreReadFromQtPatterns_data();
     void localeFormatsAreReadFromQtPatterns();
+    void noLocaleChosenMeansSpanish_data();
+    void noLocaleChosenMeansSpanish();
 };
 
 void DateTimeTest::elapsedTimeReadsAsClockAndDuration_data()
@@ -66,47 +87,70 @@ void DateTimeTest::elapsedTimeReadsAsClockAndDuration()
     QCOMPARE(FormatDateTime(kDurationFormat, start - now), duration);
 }
 
-void DateTimeTest::timeFollowsTheLocaleFormat_data()
+void DateTimeTest::clockIsADurationInTheLocalesOwnOrder_data()
+{
+    QTest::addColumn<QString>("longTime");
+    QTest::addColumn<long long>("elapsedMs");
+    QTest::addColumn<QString>("clock");
+
+    QTest::newRow("no leading zero") << "H:mm:ss" << 303'000LL << "0:05:03";
+    QTest::newRow("leading zero") << "HH:mm:ss t" << 303'000LL << "00:05:03";
+    QTest::newRow("separator") << "H.mm.ss" << 3'723'000LL << "1.02.03";
+    // A 12-hour locale still counts from zero and shows no marker.
+    QTest::newRow("12-hour locale, two seconds in") << "h:mm:ss AP t" << 2'000LL << "0:00:02";
+    QTest::newRow("12-hour locale, past noon") << "h:mm:ss AP t" << 65'109'000LL << "18:05:09";
+    QTest::newRow("marker before the hour") << "AP h시 m분 s초 t" << 2'000LL << "0시 00분 02초";
+    QTest::newRow("a separator of each kind") << "H時mm分ss秒 t" << 3'723'000LL << "1時02分03秒";
+    QTest::newRow("zone in brackets left out") << "H:mm:ss (t)" << 303'000LL << "0:05:03";
+    QTest::newRow("zone after a comma left out") << "HH:mm:ss, t" << 303'000LL << "00:05:03";
+    QTest::newRow("quoted units") << "HH 'h' mm 'min' ss 's' t" << 303'000LL << "00 h 05 min 03 s";
+    QTest::newRow("a doubled quote") << "H''mm''ss" << 303'000LL << "0'05'03";
+    QTest::newRow("text before the hour left out") << "'kl'. HH:mm:ss t" << 303'000LL << "00:05:03";
+    QTest::newRow("no hour in the pattern") << "mm:ss" << 303'000LL << "0:05:03";
+}
+
+void DateTimeTest::clockIsADurationInTheLocalesOwnOrder()
+{
+    QFETCH(QString, longTime);
+    QFETCH(long long, elapsedMs);
+    QFETCH(QString, clock);
+    const LocaleFormats f = withTime(longTime);
+    QCOMPARE(TimeToStr(-ms(elapsedMs), f), clock);
+    QCOMPARE(TimeToStr(daysFromMs(elapsedMs), f), clock);
+}
+
+void DateTimeTest::dateTimeOfTheWinIsATimeOfDay_data()
 {
     QTest::addColumn<LocaleFormats>("formats");
-    QTest::addColumn<long long>("timeMs");
+    QTest::addColumn<TDateTime>("when");
     QTest::addColumn<QString>("text");
 
-    LocaleFormats zero = spanish();
-    zero.hourLeadingZero = true;
-    LocaleFormats dotted = spanish();
-    dotted.timeSeparator = QStringLiteral(".");
-    LocaleFormats markerFirst = english();
-    markerFirst.markerFirst = true;
-    markerFirst.amMarker = QStringLiteral("午前");
-    markerFirst.pmMarker = QStringLiteral("午後");
+    const TDateTime evening = EncodeDateTime(2013, 2, 21, 18, 5, 9, 400);
+    LocaleFormats korean = withTime(QStringLiteral("AP h시 m분 s초 t"));
+    korean.amMarker = QStringLiteral("오전");
+    korean.pmMarker = QStringLiteral("오후");
 
-    QTest::newRow("no leading zero") << spanish() << 303'000LL << "0:05:03";
-    QTest::newRow("leading zero") << zero << 303'000LL << "00:05:03";
-    QTest::newRow("separator") << dotted << 3'723'000LL << "1.02.03";
-    QTest::newRow("12-hour midnight") << english() << 303'000LL << "12:05:03 AM";
-    QTest::newRow("12-hour noon") << english() << 43'200'000LL << "12:00:00 PM";
-    QTest::newRow("12-hour evening") << english() << 65'109'000LL << "6:05:09 PM";
-    QTest::newRow("marker first") << markerFirst << 65'109'000LL << "午後 6:05:09";
+    QTest::newRow("24-hour") << spanish() << evening << "21/02/2013 18:05:09";
+    QTest::newRow("12-hour evening") << english() << evening << "2/21/13 6:05:09 PM";
+    QTest::newRow("12-hour midnight")
+        << english() << EncodeDateTime(2013, 2, 21, 0, 5, 3) << "2/21/13 12:05:03 AM";
+    QTest::newRow("12-hour noon") << english() << EncodeDateTime(2013, 2, 21, 12)
+                                  << "2/21/13 12:00:00 PM";
+    QTest::newRow("marker before the hour") << korean << evening << "21/02/2013 오후 6시 05분 09초";
+    QTest::newRow("a separator of each kind")
+        << withTime(QStringLiteral("H時mm分ss秒 t")) << evening << "21/02/2013 18時05分09秒";
+    // 999.6 ms before midnight rounds to the next day.
+    QTest::newRow("rounded into the next day")
+        << spanish() << EncodeDateTime(2013, 2, 21, 23, 59, 59, 999) + 0.6 / double(kMsPerDay)
+        << "22/02/2013 0:00:00";
 }
 
-void DateTimeTest::timeFollowsTheLocaleFormat()
+void DateTimeTest::dateTimeOfTheWinIsATimeOfDay()
 {
     QFETCH(LocaleFormats, formats);
-    QFETCH(long long, timeMs);
+    QFETCH(TDateTime, when);
     QFETCH(QString, text);
-    QCOMPARE(TimeToStr(-ms(timeMs), formats), text);
-    QCOMPARE(TimeToStr(EncodeDateTime(2020, 1, 1) + ms(timeMs), formats), text);
-}
-
-void DateTimeTest::dateTimeOfTheWin()
-{
-    const TDateTime win = EncodeDateTime(2013, 2, 21, 18, 5, 9, 400);
-    QCOMPARE(DateTimeToStr(win, spanish()), QStringLiteral("21/02/2013 18:05:09"));
-    QCOMPARE(DateTimeToStr(win, english()), QStringLiteral("2/21/13 6:05:09 PM"));
-    // 999.6 ms before midnight rounds to the next day.
-    const TDateTime late = EncodeDateTime(2013, 2, 21, 23, 59, 59, 999) + 0.6 / double(kMsPerDay);
-    QCOMPARE(DateTimeToStr(late, spanish()), QStringLiteral("22/02/2013 0:00:00"));
+    QCOMPARE(DateTimeToStr(when, formats), text);
 }
 
 void DateTimeTest::photoStampIsTheSameEverywhere_data()
@@ -129,22 +173,77 @@ void DateTimeTest::photoStampIsTheSameEverywhere()
 
 void DateTimeTest::localeFormatsAreReadFromQtPatterns_data()
 {
-    QTest::addColumn<QString>("localeName");
-    QTest::addColumn<QString>("at18h05m09s");
-    QTest::newRow("es_ES") << "es_ES"
-                           << "18:05:09";
-    QTest::newRow("en_US") << "en_US"
-                           << "6:05:09 PM";
-    QTest::newRow("de_DE") << "de_DE"
-                           << "18:05:09";
+    QTest::addColumn<QByteArray>("localeName");
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<QString>("win");
+
+    QTest::newRow("es_ES") << QByteArray("es_ES.UTF-8") << "0:00:02"
+                           << "21/2/13 18:05:09";
+    QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << "0:00:02"
+                           << "2/21/13 6:05:09 PM";
+    QTest::newRow("de_DE") << QByteArray("de_DE") << "00:00:02"
+                           << "21.02.13 18:05:09";
+    QTest::newRow("ja_JP") << QByteArray("ja_JP.UTF-8") << "0時00分02秒"
+                           << "2013/02/21 18時05分09秒";
+    // Without the right-to-left marks around its fields, the date reads left to right.
+    QTest::newRow("ar_EG") << QByteArray("ar_EG.UTF-8") << "0:00:02"
+                           << QStringLiteral("21/2/2013 6:05:09 م");
 }
 
 void DateTimeTest::localeFormatsAreReadFromQtPatterns()
 {
-    QFETCH(QString, localeName);
-    QFETCH(QString, at18h05m09s);
-    const LocaleFormats f = LocaleFormats::fromLocale(QLocale(localeName));
-    QCOMPARE(TimeToStr(EncodeDateTime(2013, 2, 21, 18, 5, 9), f), at18h05m09s);
+    QFETCH(QByteArray, localeName);
+    QFETCH(QString, clock);
+    QFETCH(QString, win);
+    const LocaleFormats f = LocaleFormats::fromLocaleName(localeName);
+    QCOMPARE(TimeToStr(daysFromMs(2'000), f), clock);
+    QCOMPARE(DateTimeToStr(EncodeDateTime(2013, 2, 21, 18, 5, 9), f), win);
+}
+
+void DateTimeTest::noLocaleChosenMeansSpanish_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QByteArray>("timeLocale");
+    QTest::addColumn<QByteArray>("messagesLocale");
+
+    const QByteArray es("es_ES.UTF-8");
+    QTest::newRow("nothing set") << QStringList{} << es << es;
+    QTest::newRow("LANG empty") << QStringList{"LANG="} << es << es;
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << es << es;
+    QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << es << es;
+    QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << es << es;
+    QTest::newRow("LC_ALL=C.utf8 over a chosen LANG")
+        << QStringList{"LC_ALL=C.utf8", "LANG=en_US.UTF-8"} << es << es;
+    QTest::newRow("LANG chosen") << QStringList{"LANG=en_US.UTF-8"} << QByteArray("en_US.UTF-8")
+                                 << QByteArray("en_US.UTF-8");
+    QTest::newRow("LANG chosen without a codeset")
+        << QStringList{"LANG=de_DE"} << QByteArray("de_DE") << QByteArray("de_DE");
+    QTest::newRow("a category over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_TIME=ja_JP.UTF-8"}
+                                          << QByteArray("ja_JP.UTF-8") << QByteArray("en_US.UTF-8");
+    QTest::newRow("a category set to C over LANG")
+        << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=C"} << QByteArray("en_US.UTF-8") << es;
+    QTest::newRow("LC_ALL over all")
+        << QStringList{"LC_ALL=ar_EG.UTF-8", "LC_TIME=ja_JP.UTF-8", "LANG=en_US.UTF-8"}
+        << QByteArray("ar_EG.UTF-8") << QByteArray("ar_EG.UTF-8");
+    QTest::newRow("LC_ALL empty") << QStringList{"LC_ALL=", "LANG=ja_JP.UTF-8"}
+                                  << QByteArray("ja_JP.UTF-8") << QByteArray("ja_JP.UTF-8");
+}
+
+void DateTimeTest::noLocaleChosenMeansSpanish()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QByteArray, timeLocale);
+    QFETCH(QByteArray, messagesLocale);
+    const Environment env = environmentOf(environment);
+    QCOMPARE(gameLocale("LC_TIME", env), timeLocale);
+    QCOMPARE(gameLocale("LC_MESSAGES", env), messagesLocale);
+    // Not Qt's C locale, whose date reads "21 Feb 2013" and whose clock "00:00:02".
+    if (timeLocale == "es_ES.UTF-8") {
+        const LocaleFormats f = LocaleFormats::fromLocaleName(gameLocale("LC_TIME", env));
+        QCOMPARE(DateTimeToStr(EncodeDateTime(2013, 2, 21, 18, 5, 9), f),
+                 QStringLiteral("21/2/13 18:05:09"));
+        QCOMPARE(TimeToStr(daysFromMs(2'000), f), QStringLiteral("0:00:02"));
+    }
 }
 
 QTEST_APPLESS_MAIN(DateTimeTest)

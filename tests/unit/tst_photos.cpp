@@ -4,6 +4,9 @@
 #include "PhotoFileName.h"
 #include "PhotoFolder.h"
 #include "PhotoSaver.h"
+#include "SpanishMessages.h"
+#include "SystemReason.h"
+#include "UserLocale.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +18,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <cerrno>
+#include <memory>
 #include <optional>
 
 using namespace cromadix;
@@ -216,6 +221,24 @@ private slots:
     void failedSaveLeavesEverythingAsItWas();
     void failureAtAnyStepKeepsTheOlderPhoto_data();
     void failureAtAnyStepKeepsTheOlderPhoto();
+
+    void reasonsReadInThePlayersLanguage_data();
+    void reasonsReadInThePlayersLanguage();
+    void failedSavesGiveTheirReasonInSpanish_data();
+    void failedSavesGiveTheirReasonInSpanish();
+    void reasonsStayAsGivenWhereNoLanguageApplies_data();
+    void reasonsStayAsGivenWhereNoLanguageApplies();
+    void cleanupTestCase() { spanish_.reset(); }
+
+private:
+    // Set up once, by the first test to need it; false when this system cannot.
+    bool spanishReady()
+    {
+        if (!spanish_)
+            spanish_ = std::make_unique<test::SpanishMessages>();
+        return spanish_->ready();
+    }
+    std::unique_ptr<test::SpanishMessages> spanish_;
 };
 
 // ---- the folder -------------------------------------------------------------------------
@@ -703,6 +726,97 @@ void PhotosTest::failureAtAnyStepKeepsTheOlderPhoto()
     // Where the temporary file has no name (O_TMPFILE on Linux) the listing cannot show a
     // leftover, so check that savePhoto let it go.
     QVERIFY(sink.discarded());
+}
+
+// ---- the reason, in the player's language ----------------------------------------------
+
+void PhotosTest::reasonsReadInThePlayersLanguage_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QByteArray>("chosen"); // LANG
+    // Qt translates the first three itself; the C library gives the others.
+    QTest::newRow("permission denied") << EACCES << QByteArray("es_ES.UTF-8");
+    QTest::newRow("no such file") << ENOENT << QByteArray("es_ES.UTF-8");
+    QTest::newRow("disk full") << ENOSPC << QByteArray("es_ES.UTF-8");
+    QTest::newRow("not a folder") << ENOTDIR << QByteArray("es_ES.UTF-8");
+    QTest::newRow("read-only") << EROFS << QByteArray("es_ES.UTF-8");
+    QTest::newRow("name too long") << ENAMETOOLONG << QByteArray("es_ES.UTF-8");
+    QTest::newRow("input/output") << EIO << QByteArray("es_ES.UTF-8");
+    // No locale chosen: the game's Spanish.
+    QTest::newRow("not a folder, LANG=C") << ENOTDIR << QByteArray("C");
+    QTest::newRow("not a folder, LANG=C.UTF-8") << ENOTDIR << QByteArray("C.UTF-8");
+    QTest::newRow("name too long, LANG unset") << ENAMETOOLONG << QByteArray();
+}
+
+void PhotosTest::reasonsReadInThePlayersLanguage()
+{
+    QFETCH(int, error);
+    QFETCH(QByteArray, chosen);
+    if (!spanishReady())
+        QSKIP(qPrintable(spanish_->whyNot()));
+    const QByteArray locale = gameLocale("LC_MESSAGES", [&chosen](const char *name) {
+        return qstrcmp(name, "LANG") == 0 ? chosen : QByteArray();
+    });
+    // What Qt writes, whatever language the process itself is in.
+    const QString reason = playerReason(qt_error_string(error), locale);
+    QCOMPARE(reason, spanish_->spanish(error));
+    QVERIFY2(reason != spanish_->english(error), qPrintable(reason));
+}
+
+void PhotosTest::failedSavesGiveTheirReasonInSpanish_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<int>("error");
+    QTest::newRow("folder replaced by a plain file") << Obstacle::FolderIsAFile << ENOTDIR;
+    QTest::newRow("folder missing") << Obstacle::FolderMissing << ENOENT;
+    QTest::newRow("name too long for the file system") << Obstacle::NameTooLong << ENAMETOOLONG;
+}
+
+// The real save, whose reasons Qt writes from its translations or in the process's language.
+void PhotosTest::failedSavesGiveTheirReasonInSpanish()
+{
+    QFETCH(Obstacle, obstacle);
+    QFETCH(int, error);
+    if (!spanishReady())
+        QSKIP(qPrintable(spanish_->whyNot()));
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = photosFolderPath(root.path());
+    QString name = "Ana.bmp";
+    if (obstacle == Obstacle::FolderIsAFile)
+        QVERIFY(writeFile(folder, "no es una carpeta"));
+    if (obstacle == Obstacle::NameTooLong) {
+        QVERIFY(QDir().mkdir(folder));
+        name = QString(300, u'a') + ".bmp";
+    }
+    const QString path = folder + "/" + name;
+    try {
+        savePhoto(distinctColours(3, 2), path);
+        QFAIL("saved where it cannot be saved");
+    } catch (const PhotoError &e) {
+        QCOMPARE(e.reason(), spanish_->spanish(error));
+        QCOMPARE(e.text(),
+                 "No se puede guardar la foto \"" + path + "\". " + spanish_->spanish(error) + ".");
+    }
+}
+
+void PhotosTest::reasonsStayAsGivenWhereNoLanguageApplies_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("the game's own") << "La imagen es demasiado grande" << QByteArray("es_ES.UTF-8");
+    QTest::newRow("Qt's own, not a system error")
+        << "Filename refers to a directory" << QByteArray("es_ES.UTF-8");
+    QTest::newRow("none") << "" << QByteArray("es_ES.UTF-8");
+    QTest::newRow("a locale the system lacks") << qt_error_string(ENOTDIR) << QByteArray("xx_XX");
+}
+
+void PhotosTest::reasonsStayAsGivenWhereNoLanguageApplies()
+{
+    QFETCH(QString, reason);
+    QFETCH(QByteArray, locale);
+    QCOMPARE(playerReason(reason, locale), reason);
+    QCOMPARE(systemReason(ENOTDIR, "xx_XX"), QString());
 }
 
 QTEST_GUILESS_MAIN(PhotosTest)

@@ -201,9 +201,8 @@ void HelpTest::gameAndClockRunOnWhileHelpIsOpen()
 {
     Window w;
     TForm1 &f = *w.form;
-    const QDateTime start(QDate(2024, 5, 6), QTime(17, 30, 0));
-    QDateTime now = start;
-    f.clock().now = [&now] { return now; };
+    qint64 steady = 0;
+    f.clock().steady = [&steady] { return steady; };
 
     w.fillRow(losingGuess(w.code()).constData());
     w.click(f.Button1); // scores row 1 and starts the clock
@@ -220,7 +219,7 @@ void HelpTest::gameAndClockRunOnWhileHelpIsOpen()
         w.dragPeg(w.palettePeg(2), w.hole(2, 2));
         QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
                           f.Button2->mapTo(&f, f.Button2->rect().center()));
-        now = start.addSecs(3 * 60 + 7);
+        steady = (3 * 60 + 7) * 1000;
         QSignalSpy ticks(f.Timer1, &QTimer::timeout);
         ticks.wait(3000);
         clockWhileOpen = f.Label3->text();

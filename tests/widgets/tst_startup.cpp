@@ -1,13 +1,19 @@
 #include "WindowFixture.h"
 
 #include "ErrorBox.h"
+#include "Layout.h"
+#include "ScopedEnvironment.h"
 #include "StyleRegistry.h"
 
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <QTranslator>
 
+#include <memory>
 #include <stdexcept>
 
 using namespace cromadix;
@@ -25,6 +31,8 @@ struct ModalReader {
                 text = box->text();
                 icon = box->icon();
                 buttons = int(box->buttons().size());
+                for (const QAbstractButton *b : box->buttons())
+                    buttonTexts << b->text();
                 box->close();
             }
         });
@@ -32,6 +40,7 @@ struct ModalReader {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QStringList buttonTexts;
 };
 
 } // namespace
@@ -48,6 +57,9 @@ private slots:
     void errorsEscapingAHandlerAreShownAndTheProgramGoesOn();
     void messageBoxesKeepTheApplicationTitle();
     void theProgramNamesItsDesktopEntryWhoseIconIsShipped();
+    void qtTextsFollowTheChosenLanguageOrSpanish_data();
+    void qtTextsFollowTheChosenLanguageOrSpanish();
+    void layoutStaysLeftToRightInARightToLeftLanguage();
 };
 
 void StartupTest::styleIsFoundByTheNameInsideIt_data()
@@ -147,6 +159,53 @@ void StartupTest::theProgramNamesItsDesktopEntryWhoseIconIsShipped()
     for (const char *icon : {"48x48/apps/%1.png", "scalable/apps/%1.svg"})
         QVERIFY(QFile::exists(QStringLiteral(CROMADIX_SOURCE_DIR "/resources/icon/hicolor/") +
                               QString::fromLatin1(icon).arg(id)));
+}
+
+void StartupTest::qtTextsFollowTheChosenLanguageOrSpanish_data()
+{
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("ok"); // the standard button; empty: Qt's own English
+    QTest::newRow("nothing chosen") << QStringList{} << "Aceptar";
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "Aceptar";
+    QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << "Aceptar";
+    QTest::newRow("LC_ALL=C.UTF-8 over LANG")
+        << QStringList{"LC_ALL=C.UTF-8", "LANG=en_US.UTF-8"} << "Aceptar";
+    QTest::newRow("LANG=es_ES.UTF-8") << QStringList{"LANG=es_ES.UTF-8"} << "Aceptar";
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LC_MESSAGES=es_ES.UTF-8", "LANG=en_US.UTF-8"} << "Aceptar";
+    QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "";
+}
+
+void StartupTest::qtTextsFollowTheChosenLanguageOrSpanish()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, ok);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm"))
+        QSKIP("Qt's translations are not installed (Debian package qt6-translations-l10n)");
+    const test::ScopedEnvironment environment(test::localeChoice(chosen));
+    std::unique_ptr<QTranslator> translator(prepareLanguage(*qApp));
+    QCOMPARE(translator ? translator->translate("QPlatformTheme", "OK") : QString(), ok);
+    if (!ok.isEmpty()) {
+        ModalReader box;
+        showErrorBox(nullptr, QStringLiteral("Disco lleno"));
+        QCOMPARE(box.buttonTexts, QStringList{ok});
+    }
+}
+
+// The game's texts are Spanish: a right-to-left translation of Qt's must not turn them round.
+void StartupTest::layoutStaysLeftToRightInARightToLeftLanguage()
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ar.qm"))
+        QSKIP("Qt's translations are not installed (Debian package qt6-translations-l10n)");
+    const test::ScopedEnvironment environment(test::localeChoice({"LANG=ar_EG.UTF-8"}));
+    std::unique_ptr<QTranslator> translator(prepareLanguage(*qApp));
+    QVERIFY(translator);
+    QCOMPARE(translator->translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), "RTL");
+    QCoreApplication::processEvents(); // the language change reaches the application
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    test::Window w;
+    QCOMPARE(w.form->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(w.form->Button1->geometry(), QRect(layout::kButton1));
 }
 
 CROMADIX_WIDGET_TEST_MAIN(StartupTest)
