@@ -114,8 +114,7 @@ void GameController::Button1Click()
             clock_.start();
         }
         if (fin) {
-            const qint64 elapsed = std::llround((hora - horaInicio) * double(kMsPerDay));
-            notifyEnd(GameOutcome::Won, tirada, std::max<qint64>(0, elapsed));
+            notifyEnd(GameOutcome::Won, tirada, std::max<qint64>(0, wonAfterMs_));
             return;
         }
     }
@@ -217,7 +216,8 @@ void GameController::announceWin()
         horaInicio = hora;
         startedMs_ = clock_.steadyMs();
     }
-    const TDateTime tardado = elapsed();
+    wonAfterMs_ = clock_.steadyMs() - startedMs_;
+    const TDateTime tardado = daysFromMs(wonAfterMs_);
     board_.Label3().setCaption(TimeToStr(tardado, formats_));
     fin = true;
     MostrarCombinacion();

@@ -91,6 +91,7 @@ private:
     bool gaveUp_ = false;
     bool endTold_ = false; // the observer has heard how this game ended
     long long startedMs_ = 0; // the steady count when horaInicio was taken
+    long long wonAfterMs_ = 0; // the steady time the game just won took
 };
 
 } // namespace cromadix
