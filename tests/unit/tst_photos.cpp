@@ -199,6 +199,8 @@ private slots:
     void failedSaveLeavesEverythingAsItWas();
     void failureAtAnyStepKeepsTheOlderPhoto_data();
     void failureAtAnyStepKeepsTheOlderPhoto();
+    void emptyPictureIsAnErrorNotAPhoto_data();
+    void emptyPictureIsAnErrorNotAPhoto();
 };
 
 // ---- the folder -------------------------------------------------------------------------
@@ -593,6 +595,34 @@ void PhotosTest::failureAtAnyStepKeepsTheOlderPhoto()
     // Where the temporary file has no name (O_TMPFILE on Linux) the listing cannot show a
     // leftover, so check that savePhoto let it go.
     QVERIFY(sink.discarded());
+}
+
+void PhotosTest::emptyPictureIsAnErrorNotAPhoto_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::newRow("null") << QImage();
+    QTest::newRow("no width") << QImage(0, 724, QImage::Format_RGB32);
+    QTest::newRow("no height") << QImage(596, 0, QImage::Format_ARGB32_Premultiplied);
+}
+
+void PhotosTest::emptyPictureIsAnErrorNotAPhoto()
+{
+    QFETCH(QImage, image);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString path = photoFilePath(root.path(), "Ana", winStamp());
+    savePhoto(distinctColours(2, 2), path);
+    const auto before = snapshot(root.path());
+
+    try {
+        savePhoto(image, path);
+        QFAIL("an empty picture was saved");
+    } catch (const PhotoError &error) {
+        QVERIFY2(error.text().contains("\"" + path + "\""), qPrintable(error.text()));
+        QVERIFY(!error.reason().isEmpty());
+    }
+    QCOMPARE(snapshot(root.path()), before);
 }
 
 QTEST_GUILESS_MAIN(PhotosTest)
