@@ -184,6 +184,9 @@ private slots:
     void fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse();
     void everyPhotoLandsDirectlyInTheFolder_data();
     void everyPhotoLandsDirectlyInTheFolder();
+    void longNameIsCutAtACharacterToFit_data();
+    void longNameIsCutAtACharacterToFit();
+    void longestNameSavesAndSavesAgain();
 
     void bitmapHeadersHoldEveryField_data();
     void bitmapHeadersHoldEveryField();
@@ -291,11 +294,15 @@ void PhotosTest::fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse_data()
     QTest::newRow("folder") << "a/b"
                             << "a_b" + s;
     QTest::newRow("dot dot") << ".."
-                             << ".." + s;
+                             << "__" + s;
     QTest::newRow("dot") << "."
-                         << "." + s;
+                         << "_" + s;
+    QTest::newRow("leading dots would hide the file") << "...Ana"
+                                                      << "___Ana" + s;
+    QTest::newRow("other dots kept") << " .Ana..M."
+                                     << " .Ana..M." + s;
     QTest::newRow("climbing out") << "../../x"
-                                  << ".._.._x" + s;
+                                  << "___.._x" + s;
     QTest::newRow("absolute") << "/etc/passwd"
                               << "_etc_passwd" + s;
     QTest::newRow("drive and backslash") << "C:\\x"
@@ -352,6 +359,61 @@ void PhotosTest::everyPhotoLandsDirectlyInTheFolder()
     QCOMPARE(snapshot(root.path()),
              (QMap<QString, QByteArray>{{"fotos", "<folder>"},
                                         {"fotos/" + expected, encodeBmp32(image)}}));
+}
+
+void PhotosTest::longNameIsCutAtACharacterToFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QString>("namePart"); // what is left of the name
+
+    // The stamp and the extension take 22 bytes: 226 are left of the 248 a photo may take.
+    const QString a226(226, u'a');
+    QTest::newRow("fits exactly") << a226 << 248 << a226;
+    QTest::newRow("one byte over") << a226 + "b" << 248 << a226;
+    QTest::newRow("300 letters") << QString(300, u'x') << 248 << QString(226, u'x');
+    QTest::newRow("two-byte letters") << QString(200, u'ñ') << 248 << QString(113, u'ñ');
+    QTest::newRow("a two-byte letter that would cross the limit")
+        << QString(225, u'a') + "ñ" << 248 << QString(225, u'a');
+    const QString face = QStringLiteral("😀"); // a surrogate pair, four bytes
+    QTest::newRow("pairs never split") << face.repeated(100) << 248 << face.repeated(56);
+    const QString accented = QStringLiteral("e\u0301"); // e and a combining accent, three bytes
+    QTest::newRow("a letter stays with its accent")
+        << accented.repeated(100) << 248 << accented.repeated(75);
+    QTest::newRow("replaced characters count as '_'")
+        << "..a/" + QString(300, u'b') << 248 << "__a_" + QString(222, u'b');
+    QTest::newRow("a smaller file system") << "Ana María" << 30 << "Ana Mar";
+    QTest::newRow("no room for the name") << "Ana" << 22 << "";
+    QTest::newRow("not even for the stamp") << "Ana" << 10 << "";
+}
+
+void PhotosTest::longNameIsCutAtACharacterToFit()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maxBytes);
+    QFETCH(QString, namePart);
+
+    const QString tail = "_" + winStamp() + ".bmp";
+    const QString fileName = photoFileName(name, winStamp(), maxBytes);
+    QCOMPARE(fileName, namePart + tail);
+    if (tail.toUtf8().size() <= maxBytes)
+        QVERIFY(fileName.toUtf8().size() <= maxBytes);
+}
+
+void PhotosTest::longestNameSavesAndSavesAgain()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString name = QString(113, u'ñ') + QString(200, u'a');
+    const QString path = photoFilePath(root.path(), name, winStamp());
+    const QString fileName = QFileInfo(path).fileName();
+
+    // The second save replaces the first through a temporary name, which must fit too.
+    savePhoto(distinctColours(3, 2), path);
+    const QImage newer = distinctColours(2, 3);
+    savePhoto(newer, path);
+    QCOMPARE(snapshot(root.path()), (QMap<QString, QByteArray>{{fileName, encodeBmp32(newer)}}));
+    QCOMPARE(fileName.toUtf8().size(), photoNameBudget(root.path()));
 }
 
 // ---- the bitmap -------------------------------------------------------------------------
@@ -537,7 +599,10 @@ void PhotosTest::failedSaveLeavesEverythingAsItWas()
         QVERIFY(writeFile(photoFilePath(folder, name, winStamp()) + "/dentro", "intacto"));
         break;
     }
-    const QString path = photoFilePath(folder, name, winStamp());
+    // A file name longer than any file system takes, given straight to the saver.
+    const QString path = obstacle == Obstacle::NameTooLong
+                             ? folder + "/" + name + "_" + winStamp() + ".bmp"
+                             : photoFilePath(folder, name, winStamp());
     const auto before = snapshot(root.path());
 
     try {

@@ -59,6 +59,7 @@ private slots:
     void wonRowStaysAsCheckedUntilRestart();
     void restartThroughTheButton();
     void savedPhotoAndOpenedFolder();
+    void longNameStillGivesAVisiblePhoto();
     void titleFollowsTheName_data();
     void titleFollowsTheName();
     void cueTextShowsOnlyWhileEmptyAndUnfocused();
@@ -331,6 +332,32 @@ void PlayTest::savedPhotoAndOpenedFolder()
 
     w.click(f.Button4);
     QCOMPARE(w.folders.opened, QStringList{f.photosPath()});
+}
+
+void PlayTest::longNameStillGivesAVisiblePhoto()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    // Far past the file system's limit, and beginning with a dot that would hide the file.
+    f.Edit1->setText(QStringLiteral(".") + QString(299, u'x'));
+    f.clock().now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
+    w.fillRow(w.code().constData());
+    w.click(f.Button1);
+    QVERIFY(f.Edit1->isHidden()); // the player cannot shorten it now
+
+    QString error;
+    QTimer::singleShot(0, [&error] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            error = qobject_cast<QMessageBox *>(box)->text();
+            box->close();
+        }
+    });
+    w.click(f.Button3);
+    QCOMPARE(error, QString());
+    const QString expected =
+        QStringLiteral("_") + QString(225, u'x') + QStringLiteral("_21-02-13_18.05.09.bmp");
+    QCOMPARE(QDir(f.photosPath()).entryList(QDir::Files | QDir::Hidden), QStringList{expected});
+    QVERIFY(f.Button3->isHidden());
 }
 
 void PlayTest::titleFollowsTheName_data()
