@@ -4,6 +4,7 @@
 #include "DonationLink.h"
 #include "ErrorBox.h"
 #include "FolderOpener.h"
+#include "FolderState.h"
 #include "Fonts.h"
 #include "ImageButton.h"
 #include "Layout.h"
@@ -528,14 +529,20 @@ void TForm1::Button3Click()
 {
     const QString stamp = FormatDateTime(kPhotoStampFormat, game.hora);
     const QImage picture = grab().toImage();
-    savePhoto(picture, photoFilePath(path, Edit1->text(), stamp));
+    // The folder may have been deleted since start-up; when it cannot be made again, the real
+    // reason is told rather than the missing folder.
+    const int folderError = recreateMissingFolder(path);
+    const QString file = photoFilePath(path, Edit1->text(), stamp);
+    if (folderError)
+        throw PhotoError(file, qt_error_string(folderError));
+    savePhoto(picture, file);
     Button3->hide();
     Button4->show();
 }
 
 void TForm1::Button4Click()
 {
-    options_.folderOpener->openFolder(path);
+    openPhotosFolder(*options_.folderOpener, path);
 }
 
 void TForm1::Button5Click()
@@ -546,7 +553,7 @@ void TForm1::Button5Click()
 
 void TForm1::Image1Click()
 {
-    options_.urlOpener->openUrl(donationUrl());
+    openDonationPage(*options_.urlOpener);
 }
 
 void TForm1::Edit1Change()

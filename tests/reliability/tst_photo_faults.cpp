@@ -178,7 +178,7 @@ ModalBox pressPhotoButton(Window &w)
     return box;
 }
 
-enum class WindowFault { FolderIsAFile, FolderRemoved, PhotoNameTakenByAFolder, DiskFull };
+enum class WindowFault { FolderIsAFile, FolderALinkToNothing, PhotoNameTakenByAFolder, DiskFull };
 
 } // namespace
 
@@ -306,7 +306,9 @@ void PhotoFaultsTest::windowKeepsThePhotoButtonUntilASaveWorks_data()
     QTest::addColumn<WindowFault>("fault");
     // Each of these stops root too.
     QTest::newRow("photos folder replaced by a file") << WindowFault::FolderIsAFile;
-    QTest::newRow("photos folder removed") << WindowFault::FolderRemoved;
+    // A removed folder is made again; a link to nothing is left for the player to mend.
+    QTest::newRow("photos folder replaced by a link to nothing")
+        << WindowFault::FolderALinkToNothing;
     QTest::newRow("a folder has the photo's name") << WindowFault::PhotoNameTakenByAFolder;
     QTest::newRow("disk full") << WindowFault::DiskFull;
 }
@@ -332,8 +334,9 @@ void PhotoFaultsTest::windowKeepsThePhotoButtonUntilASaveWorks()
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(writeFile(folder, "no es una carpeta"));
         break;
-    case WindowFault::FolderRemoved:
+    case WindowFault::FolderALinkToNothing:
         QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile::link(folder + QStringLiteral("-ido"), folder));
         break;
     case WindowFault::PhotoNameTakenByAFolder:
         QVERIFY(QDir().mkpath(photo));
@@ -366,9 +369,8 @@ void PhotoFaultsTest::windowKeepsThePhotoButtonUntilASaveWorks()
     // The fault goes away; the next press saves.
     switch (fault) {
     case WindowFault::FolderIsAFile:
+    case WindowFault::FolderALinkToNothing:
         QVERIFY(QFile::remove(folder));
-        [[fallthrough]];
-    case WindowFault::FolderRemoved:
         QVERIFY(QDir().mkdir(folder));
         break;
     case WindowFault::PhotoNameTakenByAFolder:

@@ -1,6 +1,7 @@
 #include "BmpWriter.h"
 #include "DateTime.h"
 #include "FileTree.h"
+#include "FolderState.h"
 #include "PhotoFileName.h"
 #include "PhotoFolder.h"
 #include "PhotoSaver.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <cerrno>
 #include <optional>
 
 using namespace cromadix;
@@ -162,6 +164,58 @@ private:
     SaveFileSink real_;
 };
 
+// What stands where the photos folder should be, or above it.
+enum class Place {
+    Folder,
+    LinkToFolder,
+    File,
+    LinkToFile,
+    Nothing,
+    LinkToNothing,
+    ParentMissing,
+    ParentIsAFile,
+    ParentReadOnly
+};
+
+// Puts |place| at root/fotos (or above it) and returns that path.
+QString make(const QTemporaryDir &root, Place place)
+{
+    const QString folder = root.filePath("fotos");
+    const QString aside = root.filePath("aparte");
+    switch (place) {
+    case Place::Folder:
+        QDir().mkdir(folder);
+        writeFile(folder + "/Ana.bmp", "foto");
+        break;
+    case Place::LinkToFolder:
+        QDir().mkdir(aside);
+        QFile::link(aside, folder);
+        break;
+    case Place::File:
+        writeFile(folder, "no es una carpeta");
+        break;
+    case Place::LinkToFile:
+        writeFile(aside, "no es una carpeta");
+        QFile::link(aside, folder);
+        break;
+    case Place::Nothing:
+        break;
+    case Place::LinkToNothing:
+        QFile::link(aside, folder);
+        break;
+    case Place::ParentMissing:
+        return root.filePath("falta/fotos");
+    case Place::ParentIsAFile:
+        writeFile(aside, "no es una carpeta");
+        return aside + "/fotos";
+    case Place::ParentReadOnly:
+        QDir().mkdir(aside);
+        QFile::setPermissions(aside, QFile::ReadOwner | QFile::ExeOwner);
+        return aside + "/fotos";
+    }
+    return folder;
+}
+
 enum class Obstacle { FolderIsAFile, FolderMissing, NameTooLong, FolderHasThePhotoName };
 
 } // namespace
@@ -169,6 +223,8 @@ enum class Obstacle { FolderIsAFile, FolderMissing, NameTooLong, FolderHasThePho
 Q_DECLARE_METATYPE(std::optional<quint32>)
 Q_DECLARE_METATYPE(QImage::Format)
 Q_DECLARE_METATYPE(Obstacle)
+Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(FolderState)
 Q_DECLARE_METATYPE(FaultySink::Fault)
 
 class PhotosTest : public QObject
@@ -179,6 +235,10 @@ private slots:
     void photosFolderIsBesideTheExecutable();
     void preparingTheFolderCreatesOnlyAMissingFolder();
     void preparingTheFolderLeavesAnythingAlreadyThere();
+    void folderStateSaysWhatStandsThere_data();
+    void folderStateSaysWhatStandsThere();
+    void missingFolderIsMadeAgainOrTheRealReasonGiven_data();
+    void missingFolderIsMadeAgainOrTheRealReasonGiven();
 
     void fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse_data();
     void fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse();
@@ -272,6 +332,75 @@ void PhotosTest::preparingTheFolderLeavesAnythingAlreadyThere()
         preparePhotosFolder(path);
     QCOMPARE(snapshot(root.path()), before);
     QVERIFY(QFileInfo(link).isSymLink());
+}
+
+void PhotosTest::folderStateSaysWhatStandsThere_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<FolderState>("state");
+    QTest::newRow("a folder") << Place::Folder << FolderState::Folder;
+    QTest::newRow("a link to a folder") << Place::LinkToFolder << FolderState::Folder;
+    QTest::newRow("a file") << Place::File << FolderState::NotAFolder;
+    QTest::newRow("a link to a file") << Place::LinkToFile << FolderState::NotAFolder;
+    QTest::newRow("nothing") << Place::Nothing << FolderState::Missing;
+    QTest::newRow("a link to nothing") << Place::LinkToNothing << FolderState::Missing;
+    QTest::newRow("nothing, nor above") << Place::ParentMissing << FolderState::Missing;
+}
+
+void PhotosTest::folderStateSaysWhatStandsThere()
+{
+    QFETCH(Place, place);
+    QFETCH(FolderState, state);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QCOMPARE(folderState(make(root, place)), state);
+}
+
+void PhotosTest::missingFolderIsMadeAgainOrTheRealReasonGiven_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<int>("error"); // what creating it again reports
+    QTest::addColumn<bool>("made");
+
+    QTest::newRow("removed") << Place::Nothing << 0 << true;
+    QTest::newRow("still there") << Place::Folder << 0 << false;
+    QTest::newRow("a link to a folder") << Place::LinkToFolder << 0 << false;
+    // Something else stands there: left alone, and the save says what.
+    QTest::newRow("a file") << Place::File << 0 << false;
+    QTest::newRow("a link to nothing") << Place::LinkToNothing << 0 << false;
+    // One level only, and the real reason when it cannot be made.
+    QTest::newRow("the folder above missing") << Place::ParentMissing << ENOENT << false;
+    QTest::newRow("the folder above is a file") << Place::ParentIsAFile << ENOTDIR << false;
+    QTest::newRow("the folder above is read-only") << Place::ParentReadOnly << EACCES << false;
+}
+
+void PhotosTest::missingFolderIsMadeAgainOrTheRealReasonGiven()
+{
+    QFETCH(Place, place);
+    QFETCH(int, error);
+    QFETCH(bool, made);
+    if (place == Place::ParentReadOnly && !test::permissionBitsApply())
+        QSKIP("permission bits stop no one here (run as root)");
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString path = make(root, place);
+    const auto before = snapshot(root.path());
+
+    const int reported = recreateMissingFolder(path);
+    if (place == Place::ParentReadOnly)
+        QFile::setPermissions(QFileInfo(path).path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(reported, error);
+    if (made) {
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QDir(path).isEmpty());
+        auto after = snapshot(root.path());
+        after.remove("fotos");
+        QCOMPARE(after, before);
+    } else {
+        QCOMPARE(snapshot(root.path()), before);
+    }
 }
 
 // ---- file names -------------------------------------------------------------------------
