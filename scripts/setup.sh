@@ -7,7 +7,7 @@ packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-wine fonts-dejavu-core
-    xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev
+    xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev openbox
     clang libclang-rt-14-dev
 )
 
