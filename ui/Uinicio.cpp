@@ -15,6 +15,7 @@
 #include "TPanel.h"
 #include "TShape.h"
 #include "TextLabel.h"
+#include "WindowPlacement.h"
 #include "WindowTitle.h"
 #include "ayuda.h"
 
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 namespace cromadix
 {
@@ -491,12 +493,29 @@ void TForm1::FormCreate()
 
 void TForm1::showEvent(QShowEvent *event)
 {
-    // Runs before the window is first drawn, so it is first seen with row 1 open.
+    // Runs before the window is first drawn, so it is first seen with row 1 open, on the screen.
     if (!shown_) {
         shown_ = true;
+        // From its designed place: until it is mapped, pos() need not hold the frame's yet.
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        keepOnScreen(*this, QRect(kWindowPos + QPoint(frame.left(), frame.top()), size()), frame);
         handle([this] { FormShow(); });
     }
     QWidget::showEvent(event);
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // A window manager's frame is known once the window is on the screen; with it the window
+    // may no longer fit where it was placed. Moved after the painting, not inside it.
+    if (event->type() == QEvent::Paint && shown_ && !framePlaced_ && windowHandle()) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            framePlaced_ = true;
+            QTimer::singleShot(0, this, [this, frame] { keepOnScreen(*this, geometry(), frame); });
+        }
+    }
+    return QWidget::event(event);
 }
 
 void TForm1::FormShow()
