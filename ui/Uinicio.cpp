@@ -496,7 +496,7 @@ void TForm1::showEvent(QShowEvent *event)
     // Runs before the window is first drawn, so it is first seen with row 1 open, on the screen.
     if (!shown_) {
         shown_ = true;
-        // From its designed place: until it is mapped, pos() need not hold the frame's yet.
+        // From its designed place: before the window is mapped, pos() may not be its frame's.
         const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
         keepOnScreen(*this, QRect(kWindowPos + QPoint(frame.left(), frame.top()), size()), frame);
         handle([this] { FormShow(); });
