@@ -145,10 +145,10 @@ private:
 
     QTemporaryDir dir_;
     struct NoFolderOpener : FolderOpener {
-        void openFolder(const QString &) override {}
+        bool openFolder(const QString &) override { return true; }
     } folders_;
     struct NoUrlOpener : UrlOpener {
-        void openUrl(const QUrl &) override {}
+        bool openUrl(const QUrl &) override { return true; }
     } urls_;
     Tfayuda help_;
     std::unique_ptr<TForm1> form_;

@@ -279,8 +279,17 @@ void GameController::HabilitarComprobar()
     board_.Button1().setEnabled(full);
 }
 
+bool GameController::PartidaTerminada() const
+{
+    // A loss leaves row 12 in play with the next check set to repeat the announcement; a game
+    // given up leaves its row in play the same way.
+    return fin || gaveUp_ || (inicioPartida && tirada >= kRows);
+}
+
 bool GameController::Shape49DragOver(const BoardControl &target, const BoardControl &source) const
 {
+    if (PartidaTerminada())
+        return false;
     if (isPaletteTag(source.tag()))
         return &target == &source;
     if (isHoleTag(source.tag()))
@@ -290,6 +299,8 @@ bool GameController::Shape49DragOver(const BoardControl &target, const BoardCont
 
 bool GameController::Shape5DragOve(const BoardControl &target, const BoardControl &source) const
 {
+    if (PartidaTerminada())
+        return false;
     if (isPaletteTag(source.tag()))
         return !isEmpty(source) && isEmpty(target);
     if (isHoleTag(source.tag()))

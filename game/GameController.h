@@ -49,7 +49,12 @@ public:
     void EvaluarTirada();
     void HabilitarComprobar();
 
-    // Drag rules. Pegs are told apart by tag: 1..8 palette, 11..14 hole.
+    // A won or lost game: its board takes no drop until "Reiniciar", so the row under the keys
+    // (and in a photo of the win) is the row that was checked.
+    bool PartidaTerminada() const;
+
+    // Drag rules. Pegs are told apart by tag: 1..8 palette, 11..14 hole. Nothing is accepted
+    // once the game has ended.
     bool Shape49DragOver(const BoardControl &target, const BoardControl &source) const;
     bool Shape5DragOve(const BoardControl &target, const BoardControl &source) const;
     // Only for drops the matching drag-over accepted.

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 
+#include <stdexcept>
+
 #ifndef CROMADIX_DONATION_HOST
 #define CROMADIX_DONATION_HOST "www.example.com"
 #endif
@@ -10,9 +12,9 @@
 namespace cromadix
 {
 
-void DesktopUrlOpener::openUrl(const QUrl &url)
+bool DesktopUrlOpener::openUrl(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 QUrl donationUrl()
@@ -22,6 +24,15 @@ QUrl donationUrl()
     url.setHost(QStringLiteral(CROMADIX_DONATION_HOST));
     url.setPath(QStringLiteral("/pay.html"));
     return url;
+}
+
+void openDonationPage(UrlOpener &opener)
+{
+    const QUrl page = donationUrl();
+    if (!opener.openUrl(page))
+        throw std::runtime_error(QStringLiteral("No se ha podido abrir la página \"%1\".")
+                                     .arg(page.toString())
+                                     .toStdString());
 }
 
 QString donationText()

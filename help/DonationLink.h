@@ -11,18 +11,23 @@ class UrlOpener
 {
 public:
     virtual ~UrlOpener() = default;
-    virtual void openUrl(const QUrl &url) = 0;
+    // False when the desktop could not open it (no browser, for one).
+    virtual bool openUrl(const QUrl &url) = 0;
 };
 
-// Hands the address to the desktop (never to a shell) and reads no result.
+// Hands the address to the desktop, never to a shell.
 class DesktopUrlOpener : public UrlOpener
 {
 public:
-    void openUrl(const QUrl &url) override;
+    bool openUrl(const QUrl &url) override;
 };
 
 // The donation page: http, the host a build setting, the path "/pay.html".
 QUrl donationUrl();
+
+// Hands the donation page to |opener|; throws std::runtime_error, its text in Spanish naming
+// the page, when it could not be opened.
+void openDonationPage(UrlOpener &opener);
 
 // The donation text as shown: every CR LF removed, nothing put in its place.
 QString donationText();

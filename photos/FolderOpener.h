@@ -10,15 +10,20 @@ class FolderOpener
 {
 public:
     virtual ~FolderOpener() = default;
-    virtual void openFolder(const QString &path) = 0;
+    // False when the desktop could not open it (no file manager, for one).
+    virtual bool openFolder(const QString &path) = 0;
 };
 
-// Hands the folder to the desktop's file manager as a local file URL. No shell is involved;
-// the path is not checked first and the outcome is not reported.
+// Hands the folder to the desktop's file manager as a local file URL. No shell is involved.
 class DesktopFolderOpener final : public FolderOpener
 {
 public:
-    void openFolder(const QString &path) override;
+    bool openFolder(const QString &path) override;
 };
+
+// "Abrir carpeta de fotos": hands |path| to |opener| only when a folder stands there (links
+// followed). Throws std::runtime_error, its text in Spanish naming the path, when the folder
+// has vanished, is something else, or the opener fails.
+void openPhotosFolder(FolderOpener &opener, const QString &path);
 
 } // namespace cromadix

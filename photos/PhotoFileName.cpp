@@ -1,6 +1,7 @@
 #include "PhotoFileName.h"
 
 #include <QDir>
+#include <QTextBoundaryFinder>
 
 namespace cromadix
 {
@@ -27,6 +28,35 @@ bool refusedInFileNames(QChar c)
     }
 }
 
+// Bytes of the UTF-8 form of s[from, to), which holds no lone surrogate.
+qsizetype utf8Bytes(const QString &s, qsizetype from, qsizetype to)
+{
+    qsizetype bytes = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        const char16_t c = s.at(i).unicode();
+        bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : QChar::isSurrogate(c) ? 2 : 3; // a pair: 4
+    }
+    return bytes;
+}
+
+// The longest run of whole characters from the start of s that takes at most maxBytes bytes.
+QString cutToBytes(const QString &s, qsizetype maxBytes)
+{
+    if (utf8Bytes(s, 0, s.size()) <= maxBytes)
+        return s;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, s);
+    qsizetype kept = 0;
+    qsizetype bytes = 0;
+    for (qsizetype next = characters.toNextBoundary(); next > 0;
+         next = characters.toNextBoundary()) {
+        bytes += utf8Bytes(s, kept, next);
+        if (bytes > maxBytes)
+            break;
+        kept = next;
+    }
+    return s.left(kept);
+}
+
 } // namespace
 
 QString safeNamePart(const QString &name)
@@ -42,17 +72,21 @@ QString safeNamePart(const QString &name)
         if (c.isSurrogate() || refusedInFileNames(c))
             safe[i] = u'_';
     }
+    for (qsizetype i = 0; i < n && safe.at(i) == u'.'; ++i)
+        safe[i] = u'_';
     return safe;
 }
 
-QString photoFileName(const QString &name, const QString &stamp)
+QString photoFileName(const QString &name, const QString &stamp, int maxBytes)
 {
-    return safeNamePart(name) + u'_' + stamp + QStringLiteral(".bmp");
+    const QString tail = u'_' + stamp + QStringLiteral(".bmp");
+    const qsizetype left = maxBytes - utf8Bytes(tail, 0, tail.size());
+    return cutToBytes(safeNamePart(name), qMax<qsizetype>(left, 0)) + tail;
 }
 
 QString photoFilePath(const QString &folder, const QString &name, const QString &stamp)
 {
-    return folder + QDir::separator() + photoFileName(name, stamp);
+    return folder + QDir::separator() + photoFileName(name, stamp, photoNameBudget(folder));
 }
 
 } // namespace cromadix

@@ -42,6 +42,9 @@ void savePhoto(const QImage &image, const QString &filePath)
 
 void savePhoto(const QImage &image, const QString &filePath, PhotoSink &sink)
 {
+    // A grab that failed gives no picture; a 0 x 0 bitmap would pass for a photo.
+    if (image.isNull() || image.size().isEmpty())
+        throw PhotoError(filePath, QStringLiteral("La imagen de la ventana está vacía"));
     QByteArray bytes;
     try {
         bytes = encodeBmp32(image);

@@ -2,16 +2,41 @@
 
 #include "TShape.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace cromadix
 {
 
+namespace
+{
+
+bool modifierOnly(const QEvent &event)
+{
+    switch (static_cast<const QKeyEvent &>(event).key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 PegDrag::PegDrag(QWidget &window, DragOver dragOver, Drop drop)
     : window_(window), dragOver_(std::move(dragOver)), drop_(std::move(drop))
 {
     cursors_.fill(QCursor(Qt::DragMoveCursor));
+}
+
+PegDrag::~PegDrag()
+{
+    cancel();
 }
 
 TShape *PegDrag::source() const
@@ -44,16 +69,21 @@ TShape *PegDrag::acceptingTarget(QPoint globalPos) const
 void PegDrag::showCursor(bool accepted)
 {
     const QCursor cursor = accepted ? cursorAt(source_->DragCursor) : QCursor(Qt::ForbiddenCursor);
-    if (QGuiApplication::overrideCursor())
+    if (cursorShown_) {
         QGuiApplication::changeOverrideCursor(cursor);
-    else
+    } else {
         QGuiApplication::setOverrideCursor(cursor);
+        cursorShown_ = true;
+    }
 }
 
 void PegDrag::begin(TShape *source, QPoint globalPos)
 {
     cancel();
     source_ = source;
+    // Everything that ends a drag passes through the application, whatever it is sent to.
+    qApp->installEventFilter(this);
+    sourceDestroyed_ = connect(source, &QObject::destroyed, this, [this] { cancel(); });
     showCursor(acceptingTarget(globalPos) != nullptr);
 }
 
@@ -76,9 +106,39 @@ void PegDrag::end(QPoint globalPos)
 
 void PegDrag::cancel()
 {
-    if (source_ && QGuiApplication::overrideCursor())
+    if (cursorShown_) {
         QGuiApplication::restoreOverrideCursor();
+        cursorShown_ = false;
+    }
+    if (qApp)
+        qApp->removeEventFilter(this);
+    disconnect(sourceDestroyed_);
     source_ = nullptr;
+}
+
+bool PegDrag::endsTheDrag(QObject *watched, const QEvent &event) const
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        return !modifierOnly(event);
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+        return watched == &window_;
+    case QEvent::Hide:
+        return watched == &window_ || watched == source_;
+    case QEvent::EnabledChange:
+        return watched == source_ && !source_->isEnabled();
+    default:
+        return false;
+    }
+}
+
+bool PegDrag::eventFilter(QObject *watched, QEvent *event)
+{
+    if (source_ && endsTheDrag(watched, *event))
+        cancel();
+    return false;
 }
 
 } // namespace cromadix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 
@@ -17,7 +18,12 @@ class TShape;
 // The window's own drag and drop of pegs. A drag lives while the left button is held on the
 // source peg (the peg keeps the mouse), never leaves the window, and shows the carried colour's
 // cursor with its hotspot at the picture's top-left pixel, which QDrag's cursors cannot do.
-class PegDrag
+//
+// A drag never outlives what it needs: a key pressed anywhere (a button pressed with Space or
+// Enter), a modal window blocking the window, the window losing the activation or being hidden,
+// and the source peg being hidden, disabled or destroyed each end it at once, without a drop and
+// with the normal cursor back.
+class PegDrag : public QObject
 {
 public:
     // Asked for the control under the pointer: accept a drop of source on target?
@@ -25,6 +31,7 @@ public:
     using Drop = std::function<void(TShape &target, TShape &source)>;
 
     PegDrag(QWidget &window, DragOver dragOver, Drop drop);
+    ~PegDrag() override;
 
     // Screen.Cursors: entries 1..8 are the colour cursors; 0 is the plain drag cursor.
     void setCursor(int index, const QCursor &cursor);
@@ -33,20 +40,27 @@ public:
     void begin(TShape *source, QPoint globalPos);
     void move(QPoint globalPos);
     void end(QPoint globalPos);
+    // Ends the drag without a drop; nothing when no drag is under way.
     void cancel();
 
     TShape *source() const;
     // The peg under globalPos that would take the drop, or nullptr when the place refuses.
     TShape *acceptingTarget(QPoint globalPos) const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showCursor(bool accepted);
+    bool endsTheDrag(QObject *watched, const QEvent &event) const;
 
     QWidget &window_;
     DragOver dragOver_;
     Drop drop_;
     std::array<QCursor, 9> cursors_;
     QPointer<TShape> source_;
+    bool cursorShown_ = false; // the override cursor is ours to restore, exactly once
+    QMetaObject::Connection sourceDestroyed_;
 };
 
 } // namespace cromadix

@@ -4,6 +4,7 @@
 #include "DonationLink.h"
 #include "ErrorBox.h"
 #include "FolderOpener.h"
+#include "FolderState.h"
 #include "Fonts.h"
 #include "ImageButton.h"
 #include "Layout.h"
@@ -15,6 +16,7 @@
 #include "TShape.h"
 #include "TextLabel.h"
 #include "UserLocale.h"
+#include "WindowPlacement.h"
 #include "WindowTitle.h"
 #include "ayuda.h"
 
@@ -25,6 +27,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 
 namespace cromadix
 {
@@ -502,12 +505,29 @@ void TForm1::FormCreate()
 
 void TForm1::showEvent(QShowEvent *event)
 {
-    // Runs before the window is first drawn, so it is first seen with row 1 open.
+    // Runs before the window is first drawn, so it is first seen with row 1 open, on the screen.
     if (!shown_) {
         shown_ = true;
+        // From its designed place: before the window is mapped, pos() may not be its frame's.
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        keepOnScreen(*this, QRect(kWindowPos + QPoint(frame.left(), frame.top()), size()), frame);
         handle([this] { FormShow(); });
     }
     QWidget::showEvent(event);
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // A window manager's frame is known once the window is on the screen; with it the window
+    // may no longer fit where it was placed. Moved after the painting, not inside it.
+    if (event->type() == QEvent::Paint && shown_ && !framePlaced_ && windowHandle()) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            framePlaced_ = true;
+            QTimer::singleShot(0, this, [this, frame] { keepOnScreen(*this, geometry(), frame); });
+        }
+    }
+    return QWidget::event(event);
 }
 
 void TForm1::FormShow()
@@ -546,7 +566,13 @@ void TForm1::Button3Click()
     const QString stamp = FormatDateTime(kPhotoStampFormat, game.hora);
     const QImage picture = grab().toImage();
     makeFolderOnFirstUse({path, photosInPictures});
-    savePhoto(picture, photoFilePath(path, Edit1->text(), stamp));
+    // The folder may have been deleted since start-up; when it cannot be made again, the real
+    // reason is told rather than the missing folder.
+    const int folderError = recreateMissingFolder(path);
+    const QString file = photoFilePath(path, Edit1->text(), stamp);
+    if (folderError)
+        throw PhotoError(file, qt_error_string(folderError));
+    savePhoto(picture, file);
     Button3->hide();
     Button4->show();
 }
@@ -554,7 +580,7 @@ void TForm1::Button3Click()
 void TForm1::Button4Click()
 {
     makeFolderOnFirstUse({path, photosInPictures});
-    options_.folderOpener->openFolder(path);
+    openPhotosFolder(*options_.folderOpener, path);
 }
 
 void TForm1::Button5Click()
@@ -565,7 +591,7 @@ void TForm1::Button5Click()
 
 void TForm1::Image1Click()
 {
-    options_.urlOpener->openUrl(donationUrl());
+    openDonationPage(*options_.urlOpener);
 }
 
 void TForm1::Edit1Change()

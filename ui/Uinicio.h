@@ -108,6 +108,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void buildWindow();
@@ -209,6 +210,7 @@ private:
     GameController game;
     PegDrag drag_;
     bool shown_ = false;
+    bool framePlaced_ = false; // placed again once the window manager's frame is known
     std::unique_ptr<FolderOpener> ownFolderOpener_;
     std::unique_ptr<UrlOpener> ownUrlOpener_;
 };

@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     cromadix::prepareApplication(app);
 
     cromadix::TForm1 Form1;
-    cromadix::Tfayuda fayuda;
+    cromadix::Tfayuda fayuda(&Form1); // a dialog of the main window, transient for it
     Form1.setHelpWindow(&fayuda);
 
     Form1.show();

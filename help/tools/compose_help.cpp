@@ -63,10 +63,10 @@ constexpr QSize kPictureSize{608, 628};
 
 // Openers that go nowhere: composing the picture must open nothing on the desktop.
 struct NoFolders : FolderOpener {
-    void openFolder(const QString &) override {}
+    bool openFolder(const QString &) override { return true; }
 };
 struct NoUrls : UrlOpener {
-    void openUrl(const QUrl &) override {}
+    bool openUrl(const QUrl &) override { return true; }
 };
 
 [[noreturn]] void fail(const char *what)

@@ -28,13 +28,6 @@ QString argument(int value)
     return QString::number(value);
 }
 
-// xdotool arguments that move the pointer to a client point.
-QStringList pointerTo(QPoint client)
-{
-    const QPoint s = toScreen(client);
-    return {QStringLiteral("mousemove"), argument(s.x()), argument(s.y())};
-}
-
 QStringList pause(const char *seconds)
 {
     return {QStringLiteral("sleep"), QString::fromLatin1(seconds)};
@@ -55,6 +48,12 @@ QString hex(QRgb colour)
 
 GameHarness::GameHarness(QString suite) : suite_(std::move(suite)) {}
 
+QStringList GameHarness::pointerTo(QPoint client) const
+{
+    const QPoint s = toScreen(client) + offset_;
+    return {QStringLiteral("mousemove"), argument(s.x()), argument(s.y())};
+}
+
 GameHarness::~GameHarness()
 {
     shutDown();
@@ -66,9 +65,12 @@ void GameHarness::fail(const QString &message)
     QTest::qFail(qPrintable(message), __FILE__, __LINE__);
 }
 
-bool GameHarness::startServer()
+bool GameHarness::startServer(WindowManager manager, QSize screen)
 {
-    for (const char *tool : {"Xvfb", "xdotool", "xwd", "xwininfo", "xdpyinfo"})
+    QList<const char *> tools{"Xvfb", "xdotool", "xwd", "xwininfo", "xdpyinfo", "xprop"};
+    if (manager == WindowManager::Openbox)
+        tools << "openbox";
+    for (const char *tool : tools)
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             fail(QStringLiteral("%1 is not installed (scripts/setup.sh installs it)")
                      .arg(QLatin1String(tool)));
@@ -76,7 +78,8 @@ bool GameHarness::startServer()
         }
     QDir(QStringLiteral(CROMADIX_E2E_SHOTS) + QLatin1Char('/') + suite_).removeRecursively();
     QString error;
-    if (!x_.start(&error)) {
+    if (!x_.start(&error, screen) ||
+        (manager == WindowManager::Openbox && !x_.startWindowManager(&error))) {
         fail(error);
         return false;
     }
@@ -231,6 +234,7 @@ bool GameHarness::launch(const Launch &how)
                                 {}, 30000);
     if (!mainWindow_)
         return false;
+    offset_ = x_.windowGeometry(mainWindow_).topLeft() - kClientOrigin;
     Snapshot shot;
     if (!waitFor(QStringLiteral("main window drawn"), expectFullPalette, &shot, 30000))
         return false;
@@ -248,6 +252,7 @@ void GameHarness::shutDown()
         }
     }
     mainWindow_ = 0;
+    offset_ = {};
     folder_.reset();
 }
 
@@ -339,6 +344,10 @@ Snapshot GameHarness::look()
         fail(QStringLiteral("no screenshot: %1").arg(error));
         return {};
     }
+    // Read as if the window's inside stood where it does on a bare server, on a screen at
+    // least as large as that one.
+    if (!offset_.isNull())
+        screen = screen.copy(QRect(offset_, screen.size().expandedTo(QSize(1280, 1024))));
     return Snapshot(std::move(screen), face_);
 }
 

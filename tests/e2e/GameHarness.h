@@ -42,8 +42,10 @@ public:
     explicit GameHarness(QString suite);
     ~GameHarness();
 
-    // Once per test program.
-    bool startServer();
+    // Once per test program. With a window manager the main window has a frame, and every
+    // point and screenshot is taken relative to where its inside really stands.
+    enum class WindowManager { None, Openbox };
+    bool startServer(WindowManager manager = WindowManager::None, QSize screen = QSize(1280, 1024));
     void stopServer();
     // How launch() starts the game; by default a copy of the built game, run from a folder of
     // its own (so its "fotos" lands there).
@@ -64,6 +66,8 @@ public:
     XSession &x() { return x_; }
     QProcess &process() { return game_; }
     qulonglong mainWindow() const { return mainWindow_; }
+    // Where the main window's inside stands on the screen, less where it stands on a bare server.
+    QPoint offset() const { return offset_; }
     QString gameFolder() const;
     QString photosFolder() const;
     // What the game handed to the desktop to open, one request a line.
@@ -114,12 +118,16 @@ public:
     QString shotsFolder() const;
 
 private:
+    // xdotool arguments that move the pointer to a client point.
+    QStringList pointerTo(QPoint client) const;
+
     QString suite_;
     XSession x_;
     QProcess game_;
     std::unique_ptr<QTemporaryDir> folder_;
     qulonglong mainWindow_ = 0;
     QRgb face_ = 0;
+    QPoint offset_;
     int shotNumber_ = 0;
     QString function_;
 };

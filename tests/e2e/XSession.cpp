@@ -127,7 +127,7 @@ XSession::~XSession()
     stop();
 }
 
-bool XSession::start(QString *error)
+bool XSession::start(QString *error, QSize size)
 {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (int n = 90; n <= 120; ++n) {
@@ -137,8 +137,9 @@ bool XSession::start(QString *error)
         const QString display = QStringLiteral(":%1").arg(n);
         xvfb_.setProgram(QStringLiteral("Xvfb"));
         xvfb_.setArguments({display, QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp"), QStringLiteral("-noreset")});
+                            QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                            QStringLiteral("-noreset")});
         xvfb_.setStandardOutputFile(QProcess::nullDevice());
         xvfb_.setStandardErrorFile(QProcess::nullDevice());
         endWithTestProgram(xvfb_);
@@ -168,8 +169,49 @@ bool XSession::start(QString *error)
     return false;
 }
 
+bool XSession::startWindowManager(QString *error)
+{
+    // A home of its own, so no settings of the machine's user are read.
+    windowManagerHome_ = std::make_unique<QTemporaryDir>();
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("HOME"), windowManagerHome_->path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), windowManagerHome_->filePath("config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), windowManagerHome_->filePath("cache"));
+    windowManager_.setProcessEnvironment(env);
+    windowManager_.setProgram(QStringLiteral("openbox"));
+    windowManager_.setArguments({QStringLiteral("--sm-disable")});
+    windowManager_.setStandardOutputFile(QProcess::nullDevice());
+    windowManager_.setStandardErrorFile(QProcess::nullDevice());
+    endWithTestProgram(windowManager_);
+    windowManager_.start();
+    if (!windowManager_.waitForStarted(10000)) {
+        *error = QStringLiteral("openbox did not start: %1").arg(windowManager_.errorString());
+        return false;
+    }
+    // Ready once it has put its check window on the root window.
+    const QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired() && windowManager_.state() == QProcess::Running) {
+        const ToolRun run = runTool(
+            QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, environment());
+        if (run.ok && run.out.contains("window id #"))
+            return true;
+        QThread::msleep(100);
+    }
+    *error = QStringLiteral("openbox did not take the screen");
+    return false;
+}
+
 void XSession::stop()
 {
+    if (windowManager_.state() != QProcess::NotRunning) {
+        windowManager_.terminate();
+        if (!windowManager_.waitForFinished(5000)) {
+            windowManager_.kill();
+            windowManager_.waitForFinished(5000);
+        }
+    }
+    windowManagerHome_.reset();
     if (xvfb_.state() != QProcess::NotRunning) {
         xvfb_.terminate();
         if (!xvfb_.waitForFinished(5000)) {
@@ -249,6 +291,42 @@ QString XSession::windowName(qulonglong id) const
     if (name.endsWith('\n'))
         name.chop(1);
     return QString::fromUtf8(name);
+}
+
+} // namespace cromadix::e2e
+
+namespace cromadix::e2e
+{
+
+QString XSession::property(qulonglong id, const QString &name) const
+{
+    // "NAME(TYPE) = value" or "NAME(TYPE): value"; "NAME:  not found." when it is not set.
+    const ToolRun run = runTool(QStringLiteral("xprop"),
+                                {QStringLiteral("-id"), QString::number(id), name}, environment());
+    const QRegularExpression re(QStringLiteral("^[^(]+\\([^)]*\\)\\s*[:=]\\s*(.*)$"),
+                                QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = re.match(QString::fromLocal8Bit(run.out).trimmed());
+    return run.ok && match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+QRect XSession::frameGeometry(qulonglong id) const
+{
+    // "left, right, top, bottom"
+    const QStringList extents =
+        property(id, QStringLiteral("_NET_FRAME_EXTENTS")).split(QLatin1Char(','));
+    const QRect window = windowGeometry(id);
+    if (extents.size() != 4)
+        return window;
+    return window.adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(),
+                           extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
+}
+
+qulonglong XSession::transientFor(qulonglong id) const
+{
+    // "window id # 0x400006"
+    const QString value = property(id, QStringLiteral("WM_TRANSIENT_FOR"));
+    const qsizetype at = value.indexOf(QStringLiteral("0x"));
+    return at >= 0 ? value.mid(at + 2).toULongLong(nullptr, 16) : 0;
 }
 
 } // namespace cromadix::e2e

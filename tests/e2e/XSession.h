@@ -5,8 +5,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace cromadix::e2e
 {
@@ -40,7 +44,11 @@ public:
     XSession &operator=(const XSession &) = delete;
     ~XSession();
 
-    bool start(QString *error);
+    // A 24-bit screen of |size|; the suites' usual one is 1280 x 1024.
+    bool start(QString *error, QSize size = QSize(1280, 1024));
+    // Openbox on the running server, with its stock settings, for the tests that need a window
+    // manager; the others run on the bare server.
+    bool startWindowManager(QString *error);
     void stop();
     bool running() const { return xvfb_.state() == QProcess::Running; }
 
@@ -62,9 +70,18 @@ public:
     // Where the window's inside stands on the screen; null when the window is gone.
     QRect windowGeometry(qulonglong id) const;
     QString windowName(qulonglong id) const;
+    // The window with the frame its manager announces (_NET_FRAME_EXTENTS); the window alone
+    // when there is none.
+    QRect frameGeometry(qulonglong id) const;
+    // A window property as xprop prints it after "=", or an empty string.
+    QString property(qulonglong id, const QString &name) const;
+    // The window a window is transient for (WM_TRANSIENT_FOR); 0 when none.
+    qulonglong transientFor(qulonglong id) const;
 
 private:
     QProcess xvfb_;
+    QProcess windowManager_;
+    std::unique_ptr<QTemporaryDir> windowManagerHome_;
     QString display_;
 };
 

@@ -79,8 +79,8 @@ inline QString colourName(TColor c)
     return QStringLiteral("%1").arg(c, 8, 16, QLatin1Char('0'));
 }
 
-// The rules that hold between any two moves of any game. Once a game has ended its last row
-// still takes drops, as it always has; its keys then score |finalGuess|, the row as checked.
+// The rules that hold between any two moves of any game. Once a game has ended its board is
+// frozen: the last row still holds |finalGuess|, the row as checked, under its keys.
 inline QString brokenInvariant(PlayedBoard &b, const Code &finalGuess)
 {
     GameController &g = b.game();
@@ -121,6 +121,8 @@ inline QString brokenInvariant(PlayedBoard &b, const Code &finalGuess)
     const bool ended = won || lost;
     if (lost && n != kRows)
         return QStringLiteral("lost at row %1").arg(n);
+    if (ended && guessIn(*row) != finalGuess)
+        return QStringLiteral("the last row changed after the end of the game");
 
     bool full = true;
     for (int p = 1; p <= kCodeLength; ++p)
@@ -146,8 +148,7 @@ inline QString brokenInvariant(PlayedBoard &b, const Code &finalGuess)
         if (k.visible() != checked)
             return QStringLiteral("key row %1 is %2").arg(m).arg(k.visible() ? "shown" : "hidden");
         // Checked rows keep keys that score their guess; the others have blank keys.
-        const Code guess = m == n && ended ? finalGuess : guessIn(r);
-        const Score s = checked ? scoreGuess(g.combinacion, guess) : Score{0, 0};
+        const Score s = checked ? scoreGuess(g.combinacion, guessIn(r)) : Score{0, 0};
         for (int key = 1; key <= kCodeLength; ++key) {
             const TColor want = key <= s.exact               ? clGreen
                                 : key <= s.exact + s.partial ? clBlack
@@ -238,7 +239,7 @@ public:
             if (b_.game().inicioPartida) {
                 ++stats.losses;
                 CROMADIX_TRY(expectLoss(shown));
-                // After a loss the last row still takes pegs, and "Comprobar" says it again.
+                // After a loss the board is frozen, and "Comprobar" says it again.
                 CROMADIX_TRY(detours(pick(maxDetours + 1)));
                 if (b_.checkEnabled() && pick(2) == 0) {
                     b_.check();

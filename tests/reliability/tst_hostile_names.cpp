@@ -9,9 +9,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cerrno>
-#include <system_error>
-
 #include <unistd.h>
 
 using namespace cromadix;
@@ -136,11 +133,14 @@ void HostileNamesTest::nameNeitherBreaksTheWindowNorLosesThePhoto_data()
     row("markup typed", "<b>Ana</b>", Entry::Keys);
     row("title placeholder", "*", Entry::Keys);
     row("title placeholder inside", "x[*]y", Entry::SetText);
-    // The file name adds 22 bytes to the name; most file systems take 255 bytes.
-    row("longest name that fits", QString(233, u'a'), Entry::SetText);
-    row("one byte too many", QString(234, u'a'), Entry::SetText);
+    // The file name adds 22 bytes to the name; a photo may take 248 of the 255 bytes most file
+    // systems allow, the rest being kept for the temporary name of a second save.
+    row("longest name kept whole", QString(226, u'a'), Entry::SetText);
+    row("one byte too many", QString(227, u'a'), Entry::SetText);
+    row("more than any file system takes", QString(234, u'a'), Entry::SetText);
     row("fits in characters, not in bytes", QString(117, u'ñ'), Entry::SetText);
-    row("longest in two-byte letters", QString(116, u'ñ') + u'a', Entry::Paste);
+    row("two-byte letters across the limit", QString(112, u'ñ') + QStringLiteral("añ"),
+        Entry::Paste);
 }
 
 void HostileNamesTest::nameNeitherBreaksTheWindowNorLosesThePhoto()
@@ -202,37 +202,26 @@ void HostileNamesTest::nameNeitherBreaksTheWindowNorLosesThePhoto()
                                    QStringLiteral("\r\n¡¡¡ LO CONSEGUISTE !!!\r\n")));
     QCOMPARE(f.windowHandle()->title(), titleFor(text));
 
-    // The photo lands directly in the folder, or a name too long for a file name is refused
-    // in words and the photo can still be taken.
+    // The photo lands directly in the folder, under the name cut to what the folder takes.
     const QString folder = f.photosPath();
     const QString fileName =
-        photoFileName(text, FormatDateTime(kPhotoStampFormat, toTDateTime(wonAt)));
-    const bool fits = fileName.toUtf8().size() <= pathconf(folder.toLocal8Bit(), _PC_NAME_MAX);
+        QFileInfo(
+            photoFilePath(folder, text, FormatDateTime(kPhotoStampFormat, toTDateTime(wonAt))))
+            .fileName();
+    QVERIFY(fileName.toUtf8().size() <= pathconf(folder.toLocal8Bit(), _PC_NAME_MAX));
+    QVERIFY(!fileName.startsWith(u'.'));
     const ModalBox box = pressAndCloseModal(w, f.Button3);
     const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
                                                        QDir::System | QDir::NoDotAndDotDot);
-    if (fits) {
-        QVERIFY2(!box.seen, qPrintable(box.text.left(300)));
-        QCOMPARE(entries, QStringList{fileName});
-        const QString path = QDir(folder).filePath(fileName);
-        const QFileInfo info(path);
-        QCOMPARE(info.absolutePath(), folder);
-        QCOMPARE(QDir::cleanPath(info.absoluteFilePath()), folder + u'/' + fileName);
-        const QSize size = f.size() * f.devicePixelRatio();
-        QCOMPARE(info.size(), qint64(*bmp32FileSize(size.width(), size.height())));
-        QVERIFY(f.Button3->isHidden());
-    } else {
-        QVERIFY(box.seen);
-        QCOMPARE(box.title, QStringLiteral("Cromadix"));
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.text,
-                 QStringLiteral("No se puede guardar la foto \"%1\". %2.")
-                     .arg(QDir::toNativeSeparators(QDir(folder).filePath(fileName)),
-                          QString::fromStdString(std::generic_category().message(ENAMETOOLONG))));
-        QVERIFY(entries.isEmpty());
-        QVERIFY(f.Button3->isVisible());
-        QVERIFY(f.Button4->isVisible());
-    }
+    QVERIFY2(!box.seen, qPrintable(box.text.left(300)));
+    QCOMPARE(entries, QStringList{fileName});
+    const QString path = QDir(folder).filePath(fileName);
+    const QFileInfo info(path);
+    QCOMPARE(info.absolutePath(), folder);
+    QCOMPARE(QDir::cleanPath(info.absoluteFilePath()), folder + u'/' + fileName);
+    const QSize size = f.size() * f.devicePixelRatio();
+    QCOMPARE(info.size(), qint64(*bmp32FileSize(size.width(), size.height())));
+    QVERIFY(f.Button3->isHidden());
 
     // And the game goes on.
     w.click(f.Button2);

@@ -188,7 +188,7 @@ ModalBox pressPhotoButton(Window &w)
 
 enum class WindowFault {
     FolderIsAFile,
-    FolderRemoved,
+    FolderALinkToNothing,
     FolderReadOnly,
     PhotoNameTakenByAFolder,
     DiskFull
@@ -216,8 +216,9 @@ public:
         switch (fault_) {
         case WindowFault::FolderIsAFile:
             return QDir(folder).removeRecursively() && writeFile(folder, "no es una carpeta");
-        case WindowFault::FolderRemoved:
-            return QDir(folder).removeRecursively();
+        case WindowFault::FolderALinkToNothing:
+            return QDir(folder).removeRecursively() &&
+                   QFile::link(folder + QStringLiteral("-ido"), folder);
         case WindowFault::FolderReadOnly:
             // A read-only file system stops root too.
             disk_.emplace(folder, "size=16m", MS_RDONLY);
@@ -241,8 +242,8 @@ public:
         switch (fault_) {
         case WindowFault::FolderIsAFile:
             return QFile::remove(folder) && QDir().mkdir(folder);
-        case WindowFault::FolderRemoved:
-            return QDir().mkdir(folder);
+        case WindowFault::FolderALinkToNothing:
+            return QFile::remove(folder) && QDir().mkdir(folder);
         case WindowFault::FolderReadOnly:
             disk_.reset();
             return true;
@@ -260,7 +261,7 @@ public:
         switch (fault_) {
         case WindowFault::FolderIsAFile:
             return spanish.spanish(ENOTDIR);
-        case WindowFault::FolderRemoved:
+        case WindowFault::FolderALinkToNothing:
             return spanish.spanish(ENOENT);
         case WindowFault::FolderReadOnly:
             return spanish.spanish(EROFS);
@@ -286,7 +287,9 @@ void addWindowFaults()
     QTest::addColumn<WindowFault>("fault");
     // Each of these stops root too.
     QTest::newRow("photos folder replaced by a file") << WindowFault::FolderIsAFile;
-    QTest::newRow("photos folder removed") << WindowFault::FolderRemoved;
+    // A removed folder is made again; a link to nothing is left for the player to mend.
+    QTest::newRow("photos folder replaced by a link to nothing")
+        << WindowFault::FolderALinkToNothing;
     QTest::newRow("photos folder read-only") << WindowFault::FolderReadOnly;
     QTest::newRow("a folder has the photo's name") << WindowFault::PhotoNameTakenByAFolder;
     QTest::newRow("disk full") << WindowFault::DiskFull;

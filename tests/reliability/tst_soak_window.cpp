@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QtEndian>
@@ -88,7 +89,8 @@ QString openAndCloseHelp(TForm1 &form, Tfayuda &help, bool byCloseBox)
 QString savePhotoAndCheck(TForm1 &form, long &saved)
 {
     const QString stamp = FormatDateTime(kPhotoStampFormat, form.controller().hora);
-    const QString fileName = photoFileName(form.Edit1->text(), stamp);
+    const QString fileName =
+        QFileInfo(photoFilePath(form.photosPath(), form.Edit1->text(), stamp)).fileName();
     QTest::mouseClick(form.Button3, Qt::LeftButton);
 
     QDir folder(form.photosPath());

@@ -281,11 +281,7 @@ void ControllerTest::wonGameTakesNoFurtherCheck()
 {
     Game g;
     g.play("1234");
-    // The winning row still takes drops; a full row enables the button again.
-    g.game.Shape49DragDrop(g.board.palettePeg(1), g.board.hole(1, 1));
-    QVERIFY(!g.board.Button1().enabled());
-    g.game.Shape5DragDrop(g.board.hole(1, 1), g.board.palettePeg(1));
-    QVERIFY(g.board.Button1().enabled());
+    // Pressed by the program, whatever the button's state: nothing is scored again.
     const QString label = g.board.Label2().caption();
     g.clock.advanceMs(5000);
     g.game.Button1Click();

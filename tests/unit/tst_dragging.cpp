@@ -53,6 +53,8 @@ private slots:
     void randomDropsKeepEveryColourOnceAndTheButtonTrue();
     void dragCursorIsThePaletteIndexOfTheColour();
     void restoringPutsEveryColourBackInItsSlot();
+    void finishedGameTakesNoDropUntilRestart_data();
+    void finishedGameTakesNoDropUntilRestart();
 };
 
 void DraggingTest::acceptanceAndExchange_data()
@@ -175,3 +177,47 @@ void DraggingTest::restoringPutsEveryColourBackInItsSlot()
 
 QTEST_APPLESS_MAIN(DraggingTest)
 #include "tst_dragging.moc"
+
+void DraggingTest::finishedGameTakesNoDropUntilRestart_data()
+{
+    QTest::addColumn<QStringList>("guesses"); // against the code 1234
+    QTest::addColumn<QString>("lastRow");     // the row in play at the end, as kAll
+
+    QTest::newRow("won at row 1") << QStringList{"1234"}
+                                  << "SSSS5678"
+                                     "1234";
+    QTest::newRow("won at row 3") << QStringList{"5678", "8765", "1234"}
+                                  << "SSSS5678"
+                                     "1234";
+    QStringList losing;
+    for (int n = 1; n <= kRows; ++n)
+        losing << (n % 2 ? "5678" : "2143");
+    QTest::newRow("lost at row 12") << losing
+                                    << "SSSS5678"
+                                       "2143";
+}
+
+void DraggingTest::finishedGameTakesNoDropUntilRestart()
+{
+    QFETCH(QStringList, guesses);
+    QFETCH(QString, lastRow);
+
+    Game g;
+    for (const QString &guess : guesses)
+        g.play(qPrintable(guess));
+    QVERIFY(g.game.PartidaTerminada());
+    const bool checkWasOn = g.board.Button1().enabled();
+    QCOMPARE(colours(g, kAll), lastRow);
+
+    // Not a peg of the last row moves, nor into it: every pair is refused, the emptied palette
+    // slots included.
+    const QStringList names = kAll.split(QLatin1Char(' '));
+    for (const QString &s : names)
+        for (const QString &t : names)
+            QVERIFY2(!dragOver(g, peg(g, t), peg(g, s)), qPrintable(s + ">" + t));
+    QCOMPARE(g.board.Button1().enabled(), checkWasOn);
+
+    g.game.Button2Click();
+    QVERIFY(!g.game.PartidaTerminada());
+    QVERIFY(dragOver(g, peg(g, "h1"), peg(g, "p1")));
+}

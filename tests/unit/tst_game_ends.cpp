@@ -121,6 +121,12 @@ void GameEndsTest::givingUpEndsTheGameAsTheLoss()
     QVERIFY(g.game.gaveUp());
     QVERIFY(!g.game.inPlay());
     QVERIFY(!g.game.fin);
+    // The board is frozen as after a loss: no peg of the row in play moves, nor into it.
+    for (int p = 1; p <= 4; ++p)
+        for (int i = 1; i <= kPaletteSize; ++i) {
+            QVERIFY(!g.game.Shape5DragOve(g.board.hole(row, p), g.board.palettePeg(i)));
+            QVERIFY(!g.game.Shape49DragOver(g.board.palettePeg(i), g.board.hole(row, p)));
+        }
     // Nothing else moves: the rows, the keys, the row in play and its button stay as they were.
     QCOMPARE(g.game.tirada, row);
     for (int n = 1; n <= kRows; ++n) {

@@ -1,6 +1,7 @@
 #include "BmpWriter.h"
 #include "DateTime.h"
 #include "FileTree.h"
+#include "FolderState.h"
 #include "PhotoFileName.h"
 #include "PhotoFolder.h"
 #include "PhotoSaver.h"
@@ -168,6 +169,58 @@ private:
     SaveFileSink real_;
 };
 
+// What stands where the photos folder should be, or above it.
+enum class Place {
+    Folder,
+    LinkToFolder,
+    File,
+    LinkToFile,
+    Nothing,
+    LinkToNothing,
+    ParentMissing,
+    ParentIsAFile,
+    ParentReadOnly
+};
+
+// Puts |place| at root/fotos (or above it) and returns that path.
+QString make(const QTemporaryDir &root, Place place)
+{
+    const QString folder = root.filePath("fotos");
+    const QString aside = root.filePath("aparte");
+    switch (place) {
+    case Place::Folder:
+        QDir().mkdir(folder);
+        writeFile(folder + "/Ana.bmp", "foto");
+        break;
+    case Place::LinkToFolder:
+        QDir().mkdir(aside);
+        QFile::link(aside, folder);
+        break;
+    case Place::File:
+        writeFile(folder, "no es una carpeta");
+        break;
+    case Place::LinkToFile:
+        writeFile(aside, "no es una carpeta");
+        QFile::link(aside, folder);
+        break;
+    case Place::Nothing:
+        break;
+    case Place::LinkToNothing:
+        QFile::link(aside, folder);
+        break;
+    case Place::ParentMissing:
+        return root.filePath("falta/fotos");
+    case Place::ParentIsAFile:
+        writeFile(aside, "no es una carpeta");
+        return aside + "/fotos";
+    case Place::ParentReadOnly:
+        QDir().mkdir(aside);
+        QFile::setPermissions(aside, QFile::ReadOwner | QFile::ExeOwner);
+        return aside + "/fotos";
+    }
+    return folder;
+}
+
 enum class Obstacle { FolderIsAFile, FolderMissing, NameTooLong, FolderHasThePhotoName };
 
 // What stands where "fotos" beside the program would be.
@@ -188,6 +241,8 @@ Q_DECLARE_METATYPE(std::optional<quint32>)
 Q_DECLARE_METATYPE(QImage::Format)
 Q_DECLARE_METATYPE(Obstacle)
 Q_DECLARE_METATYPE(Beside)
+Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(FolderState)
 Q_DECLARE_METATYPE(FaultySink::Fault)
 
 class PhotosTest : public QObject
@@ -201,11 +256,18 @@ private slots:
     void photosGoBesideTheProgramOnlyWhereTheyCan_data();
     void photosGoBesideTheProgramOnlyWhereTheyCan();
     void picturesFolderIsMadeOnFirstUse();
+    void folderStateSaysWhatStandsThere_data();
+    void folderStateSaysWhatStandsThere();
+    void missingFolderIsMadeAgainOrTheRealReasonGiven_data();
+    void missingFolderIsMadeAgainOrTheRealReasonGiven();
 
     void fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse_data();
     void fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse();
     void everyPhotoLandsDirectlyInTheFolder_data();
     void everyPhotoLandsDirectlyInTheFolder();
+    void longNameIsCutAtACharacterToFit_data();
+    void longNameIsCutAtACharacterToFit();
+    void longestNameSavesAndSavesAgain();
 
     void bitmapHeadersHoldEveryField_data();
     void bitmapHeadersHoldEveryField();
@@ -221,6 +283,8 @@ private slots:
     void failedSaveLeavesEverythingAsItWas();
     void failureAtAnyStepKeepsTheOlderPhoto_data();
     void failureAtAnyStepKeepsTheOlderPhoto();
+    void emptyPictureIsAnErrorNotAPhoto_data();
+    void emptyPictureIsAnErrorNotAPhoto();
 
     void reasonsReadInThePlayersLanguage_data();
     void reasonsReadInThePlayersLanguage();
@@ -402,6 +466,75 @@ void PhotosTest::picturesFolderIsMadeOnFirstUse()
     QCOMPARE(snapshot(root.path()), before);
 }
 
+void PhotosTest::folderStateSaysWhatStandsThere_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<FolderState>("state");
+    QTest::newRow("a folder") << Place::Folder << FolderState::Folder;
+    QTest::newRow("a link to a folder") << Place::LinkToFolder << FolderState::Folder;
+    QTest::newRow("a file") << Place::File << FolderState::NotAFolder;
+    QTest::newRow("a link to a file") << Place::LinkToFile << FolderState::NotAFolder;
+    QTest::newRow("nothing") << Place::Nothing << FolderState::Missing;
+    QTest::newRow("a link to nothing") << Place::LinkToNothing << FolderState::Missing;
+    QTest::newRow("nothing, nor above") << Place::ParentMissing << FolderState::Missing;
+}
+
+void PhotosTest::folderStateSaysWhatStandsThere()
+{
+    QFETCH(Place, place);
+    QFETCH(FolderState, state);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QCOMPARE(folderState(make(root, place)), state);
+}
+
+void PhotosTest::missingFolderIsMadeAgainOrTheRealReasonGiven_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<int>("error"); // what creating it again reports
+    QTest::addColumn<bool>("made");
+
+    QTest::newRow("removed") << Place::Nothing << 0 << true;
+    QTest::newRow("still there") << Place::Folder << 0 << false;
+    QTest::newRow("a link to a folder") << Place::LinkToFolder << 0 << false;
+    // Something else stands there: left alone, and the save says what.
+    QTest::newRow("a file") << Place::File << 0 << false;
+    QTest::newRow("a link to nothing") << Place::LinkToNothing << 0 << false;
+    // One level only, and the real reason when it cannot be made.
+    QTest::newRow("the folder above missing") << Place::ParentMissing << ENOENT << false;
+    QTest::newRow("the folder above is a file") << Place::ParentIsAFile << ENOTDIR << false;
+    QTest::newRow("the folder above is read-only") << Place::ParentReadOnly << EACCES << false;
+}
+
+void PhotosTest::missingFolderIsMadeAgainOrTheRealReasonGiven()
+{
+    QFETCH(Place, place);
+    QFETCH(int, error);
+    QFETCH(bool, made);
+    if (place == Place::ParentReadOnly && !test::permissionBitsApply())
+        QSKIP("permission bits stop no one here (run as root)");
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString path = make(root, place);
+    const auto before = snapshot(root.path());
+
+    const int reported = recreateMissingFolder(path);
+    if (place == Place::ParentReadOnly)
+        QFile::setPermissions(QFileInfo(path).path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(reported, error);
+    if (made) {
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QDir(path).isEmpty());
+        auto after = snapshot(root.path());
+        after.remove("fotos");
+        QCOMPARE(after, before);
+    } else {
+        QCOMPARE(snapshot(root.path()), before);
+    }
+}
+
 // ---- file names -------------------------------------------------------------------------
 
 void PhotosTest::fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse_data()
@@ -422,11 +555,15 @@ void PhotosTest::fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse_data()
     QTest::newRow("folder") << "a/b"
                             << "a_b" + s;
     QTest::newRow("dot dot") << ".."
-                             << ".." + s;
+                             << "__" + s;
     QTest::newRow("dot") << "."
-                         << "." + s;
+                         << "_" + s;
+    QTest::newRow("leading dots would hide the file") << "...Ana"
+                                                      << "___Ana" + s;
+    QTest::newRow("other dots kept") << " .Ana..M."
+                                     << " .Ana..M." + s;
     QTest::newRow("climbing out") << "../../x"
-                                  << ".._.._x" + s;
+                                  << "___.._x" + s;
     QTest::newRow("absolute") << "/etc/passwd"
                               << "_etc_passwd" + s;
     QTest::newRow("drive and backslash") << "C:\\x"
@@ -483,6 +620,61 @@ void PhotosTest::everyPhotoLandsDirectlyInTheFolder()
     QCOMPARE(snapshot(root.path()),
              (QMap<QString, QByteArray>{{"fotos", "<folder>"},
                                         {"fotos/" + expected, encodeBmp32(image)}}));
+}
+
+void PhotosTest::longNameIsCutAtACharacterToFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QString>("namePart"); // what is left of the name
+
+    // The stamp and the extension take 22 bytes: 226 are left of the 248 a photo may take.
+    const QString a226(226, u'a');
+    QTest::newRow("fits exactly") << a226 << 248 << a226;
+    QTest::newRow("one byte over") << a226 + "b" << 248 << a226;
+    QTest::newRow("300 letters") << QString(300, u'x') << 248 << QString(226, u'x');
+    QTest::newRow("two-byte letters") << QString(200, u'ñ') << 248 << QString(113, u'ñ');
+    QTest::newRow("a two-byte letter that would cross the limit")
+        << QString(225, u'a') + "ñ" << 248 << QString(225, u'a');
+    const QString face = QStringLiteral("😀"); // a surrogate pair, four bytes
+    QTest::newRow("pairs never split") << face.repeated(100) << 248 << face.repeated(56);
+    const QString accented = QStringLiteral("e\u0301"); // e and a combining accent, three bytes
+    QTest::newRow("a letter stays with its accent")
+        << accented.repeated(100) << 248 << accented.repeated(75);
+    QTest::newRow("replaced characters count as '_'")
+        << "..a/" + QString(300, u'b') << 248 << "__a_" + QString(222, u'b');
+    QTest::newRow("a smaller file system") << "Ana María" << 30 << "Ana Mar";
+    QTest::newRow("no room for the name") << "Ana" << 22 << "";
+    QTest::newRow("not even for the stamp") << "Ana" << 10 << "";
+}
+
+void PhotosTest::longNameIsCutAtACharacterToFit()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maxBytes);
+    QFETCH(QString, namePart);
+
+    const QString tail = "_" + winStamp() + ".bmp";
+    const QString fileName = photoFileName(name, winStamp(), maxBytes);
+    QCOMPARE(fileName, namePart + tail);
+    if (tail.toUtf8().size() <= maxBytes)
+        QVERIFY(fileName.toUtf8().size() <= maxBytes);
+}
+
+void PhotosTest::longestNameSavesAndSavesAgain()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString name = QString(113, u'ñ') + QString(200, u'a');
+    const QString path = photoFilePath(root.path(), name, winStamp());
+    const QString fileName = QFileInfo(path).fileName();
+
+    // The second save replaces the first through a temporary name, which must fit too.
+    savePhoto(distinctColours(3, 2), path);
+    const QImage newer = distinctColours(2, 3);
+    savePhoto(newer, path);
+    QCOMPARE(snapshot(root.path()), (QMap<QString, QByteArray>{{fileName, encodeBmp32(newer)}}));
+    QCOMPARE(fileName.toUtf8().size(), photoNameBudget(root.path()));
 }
 
 // ---- the bitmap -------------------------------------------------------------------------
@@ -668,7 +860,10 @@ void PhotosTest::failedSaveLeavesEverythingAsItWas()
         QVERIFY(writeFile(photoFilePath(folder, name, winStamp()) + "/dentro", "intacto"));
         break;
     }
-    const QString path = photoFilePath(folder, name, winStamp());
+    // A file name longer than any file system takes, given straight to the saver.
+    const QString path = obstacle == Obstacle::NameTooLong
+                             ? folder + "/" + name + "_" + winStamp() + ".bmp"
+                             : photoFilePath(folder, name, winStamp());
     const auto before = snapshot(root.path());
 
     try {
@@ -817,6 +1012,34 @@ void PhotosTest::reasonsStayAsGivenWhereNoLanguageApplies()
     QFETCH(QByteArray, locale);
     QCOMPARE(playerReason(reason, locale), reason);
     QCOMPARE(systemReason(ENOTDIR, "xx_XX"), QString());
+}
+
+void PhotosTest::emptyPictureIsAnErrorNotAPhoto_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::newRow("null") << QImage();
+    QTest::newRow("no width") << QImage(0, 724, QImage::Format_RGB32);
+    QTest::newRow("no height") << QImage(596, 0, QImage::Format_ARGB32_Premultiplied);
+}
+
+void PhotosTest::emptyPictureIsAnErrorNotAPhoto()
+{
+    QFETCH(QImage, image);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString path = photoFilePath(root.path(), "Ana", winStamp());
+    savePhoto(distinctColours(2, 2), path);
+    const auto before = snapshot(root.path());
+
+    try {
+        savePhoto(image, path);
+        QFAIL("an empty picture was saved");
+    } catch (const PhotoError &error) {
+        QVERIFY2(error.text().contains("\"" + path + "\""), qPrintable(error.text()));
+        QVERIFY(!error.reason().isEmpty());
+    }
+    QCOMPARE(snapshot(root.path()), before);
 }
 
 QTEST_GUILESS_MAIN(PhotosTest)

@@ -11,8 +11,10 @@
 #include "Uinicio.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -21,19 +23,43 @@
 namespace cromadix::test
 {
 
+// Each records what it is asked to open, and answers |opens|.
 struct RecordingFolderOpener : FolderOpener {
-    void openFolder(const QString &path) override { opened << path; }
+    bool openFolder(const QString &path) override
+    {
+        opened << path;
+        return opens;
+    }
     QStringList opened;
+    bool opens = true;
 };
 
 struct RecordingUrlOpener : UrlOpener {
-    void openUrl(const QUrl &url) override { opened << url; }
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url;
+        return opens;
+    }
     QList<QUrl> opened;
+    bool opens = true;
+};
+
+// A modal box as it was seen, before it was closed.
+struct SeenBox {
+    bool seen = false;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
 struct Window {
+    // Recorded: the openers below stand in for the desktop. Desktop: the real ones, which
+    // the offscreen platform answers with a failure.
+    enum class Openers { Recorded, Desktop };
+
+    explicit Window(Openers openers = Openers::Recorded) : Window({}, openers) {}
     // |prepare| runs on the window's own folder before the window is built.
-    explicit Window(const std::function<void(const QDir &)> &prepare = {})
+    explicit Window(const std::function<void(const QDir &)> &prepare,
+                    Openers openers = Openers::Recorded)
     {
         if (prepare)
             prepare(QDir(dir.path()));
@@ -41,8 +67,10 @@ struct Window {
         options.seed = 1234;
         options.photosParent = dir.path();
         options.picturesFolder = dir.filePath(QStringLiteral("Imágenes"));
-        options.folderOpener = &folders;
-        options.urlOpener = &urls;
+        if (openers == Openers::Recorded) {
+            options.folderOpener = &folders;
+            options.urlOpener = &urls;
+        }
         form = std::make_unique<TForm1>(options);
         form->messageBox = [this](const QString &text) { messages << text; };
         form->show();
@@ -81,6 +109,20 @@ struct Window {
     }
 
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // Clicks w and reads, then closes, the modal box the click opens, if any.
+    SeenBox clickAndReadBox(QWidget *w)
+    {
+        SeenBox box;
+        QTimer::singleShot(0, [&box] {
+            if (auto *mb = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                box = {true, mb->windowTitle(), mb->text(), mb->icon()};
+                mb->close();
+            }
+        });
+        click(w);
+        return box;
+    }
 
     // Fills the row in play from the palette with the colours of palette numbers ("1234").
     void fillRow(const char *digits)

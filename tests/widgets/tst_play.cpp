@@ -56,10 +56,12 @@ private slots:
     void firstCheckThroughTheButton();
     void winThroughTheButtonsAndTheRealMessageBox();
     void lossThroughTheButtons();
+    void wonRowStaysAsCheckedUntilRestart();
     void restartThroughTheButton();
     void savedPhotoAndOpenedFolder();
     void photosGoToThePicturesFolderWhereFotosCannotBe_data();
     void photosGoToThePicturesFolderWhereFotosCannotBe();
+    void longNameStillGivesAVisiblePhoto();
     void titleFollowsTheName_data();
     void titleFollowsTheName();
     void cueTextShowsOnlyWhileEmptyAndUnfocused();
@@ -256,10 +258,38 @@ void PlayTest::lossThroughTheButtons()
     QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QVERIFY(f.Button1->isEnabled());
     QVERIFY(!f.Timer1->isActive());
+    // The last row is frozen: its first colour does not go back to its emptied slot.
+    const TColor last = w.hole(12, 1)->color();
+    w.dragPeg(w.hole(12, 1), w.palettePeg(wrong[0] - '0'));
+    QCOMPARE(w.hole(12, 1)->color(), last);
+    QCOMPARE(w.palettePeg(wrong[0] - '0')->color(), clSilver);
+    QVERIFY(f.Button1->isEnabled());
     w.click(f.Button1);
     QCOMPARE(w.messages.size(), 2);
     QCOMPARE(w.messages[1], w.messages[0]);
     QCOMPARE(f.controller().tirada, 12);
+}
+
+void PlayTest::wonRowStaysAsCheckedUntilRestart()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    const QByteArray code = w.code();
+    w.fillRow(code.constData());
+    w.click(f.Button1);
+    QVERIFY(f.controller().fin);
+    // Out into the emptied palette slot, and between two holes: both refused, so a photo shows
+    // the row that won under its four green keys.
+    w.dragPeg(w.hole(1, 1), w.palettePeg(code[0] - '0'));
+    w.dragPeg(w.hole(1, 2), w.hole(1, 3));
+    for (int p = 1; p <= 4; ++p)
+        QCOMPARE(w.hole(1, p)->color(), f.controller().combinacion[std::size_t(p - 1)]);
+    QVERIFY(!f.Button1->isEnabled());
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    w.click(f.Button2);
+    w.dragPeg(w.palettePeg(1), w.hole(1, 1));
+    QCOMPARE(w.hole(1, 1)->color(), clRed);
 }
 
 void PlayTest::restartThroughTheButton()
@@ -348,6 +378,32 @@ void PlayTest::photosGoToThePicturesFolderWhereFotosCannotBe()
 
     w.click(f.Button4);
     QCOMPARE(w.folders.opened.last(), pictures);
+}
+
+void PlayTest::longNameStillGivesAVisiblePhoto()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    // Far past the file system's limit, and beginning with a dot that would hide the file.
+    f.Edit1->setText(QStringLiteral(".") + QString(299, u'x'));
+    f.clock().now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
+    w.fillRow(w.code().constData());
+    w.click(f.Button1);
+    QVERIFY(f.Edit1->isHidden()); // the player cannot shorten it now
+
+    QString error;
+    QTimer::singleShot(0, [&error] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            error = qobject_cast<QMessageBox *>(box)->text();
+            box->close();
+        }
+    });
+    w.click(f.Button3);
+    QCOMPARE(error, QString());
+    const QString expected =
+        QStringLiteral("_") + QString(225, u'x') + QStringLiteral("_21-02-13_18.05.09.bmp");
+    QCOMPARE(QDir(f.photosPath()).entryList(QDir::Files | QDir::Hidden), QStringList{expected});
+    QVERIFY(f.Button3->isHidden());
 }
 
 void PlayTest::titleFollowsTheName_data()

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
 #include <cstdint>
 #include <cstdio>
@@ -66,23 +67,42 @@ bool paired(const QString &s, qsizetype i)
 const QString kFolders[] = {QStringLiteral("/opt/cromadix/fotos"),
                             QStringLiteral("/home/Ana María/juegos de ñ/fotos")};
 
-void checkName(const QString &name, const QString &stamp)
+void checkName(const QString &name, const QString &stamp, int maxBytes)
 {
     const QString safe = safeNamePart(name);
     REQUIRE("the name part keeps its length", safe.size() == name.size(), name, safe);
+    bool leadingDots = true;
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t was = name.at(i).unicode();
-        const bool mustGo = refused(was) || ((high(was) || low(was)) && !paired(name, i));
+        leadingDots = leadingDots && was == u'.';
+        const bool mustGo =
+            refused(was) || ((high(was) || low(was)) && !paired(name, i)) || leadingDots;
         REQUIRE("every unit is kept or, when unsafe, becomes '_'",
                 mustGo ? safe.at(i) == u'_' : safe.at(i) == name.at(i), name, safe);
     }
 
-    const QString file = photoFileName(name, stamp);
+    const QString file = photoFileName(name, stamp, maxBytes);
+    const QString tail = u'_' + stamp + QStringLiteral(".bmp");
     REQUIRE("never empty", !file.isEmpty(), name, file);
     REQUIRE("never . or ..", file != QStringLiteral(".") && file != QStringLiteral(".."), name,
             file);
-    REQUIRE("the name part and the stamp", file == safe + u'_' + stamp + QStringLiteral(".bmp"),
-            name, file);
+    REQUIRE("never hidden", !file.startsWith(u'.'), name, file);
+    REQUIRE("the stamp and the extension whole", file.endsWith(tail), name, file);
+    const QString kept = file.chopped(tail.size());
+    REQUIRE("the name part is the start of the safe name", safe.startsWith(kept), name, file);
+    const qsizetype tailBytes = tail.toUtf8().size();
+    if (tailBytes <= maxBytes)
+        REQUIRE("within the file system's limit", file.toUtf8().size() <= maxBytes, name, file);
+    if (kept.size() < safe.size()) {
+        // Cut between two characters, and no earlier than the limit asks.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, safe);
+        characters.setPosition(kept.size());
+        REQUIRE("cut between two characters", characters.isAtBoundary(), name, file);
+        const qsizetype next = characters.toNextBoundary();
+        REQUIRE("cut no earlier than needed",
+                safe.left(next).toUtf8().size() + tailBytes > qMax<qsizetype>(maxBytes, tailBytes),
+                name, file);
+    }
     for (qsizetype i = 0; i < file.size(); ++i) {
         const char16_t c = file.at(i).unicode();
         REQUIRE("no separator, refused or control character", !refused(c), name, file);
@@ -93,12 +113,14 @@ void checkName(const QString &name, const QString &stamp)
     const QString back = decoder(file.toUtf8());
     REQUIRE("valid UTF-8 both ways", !decoder.hasError() && back == file, name, file);
 
+    // The folders do not exist, so their limit is the fallback's.
+    const QString atFallback = photoFileName(name, stamp, kNameMaxFallback - kSaveFileSuffixBytes);
     for (const QString &folder : kFolders) {
         const QString path = photoFilePath(folder, name, stamp);
         const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
         REQUIRE("inside the folder", full.startsWith(folder + u'/'), name, full);
         REQUIRE("directly inside the folder", QFileInfo(full).path() == folder, name, full);
-        REQUIRE("one path component", full == folder + u'/' + file, name, full);
+        REQUIRE("one path component", full == folder + u'/' + atFallback, name, full);
     }
 }
 
@@ -116,12 +138,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString stamp = cromadix::stampFor(bytes);
+    // From a limit the stamp alone overflows to more than any file system takes.
+    const int maxBytes = 10 + int(qHash(bytes, 255) % 300);
 
     // Copied, not cast: the input need not be aligned for char16_t.
     QString utf16(qsizetype(size / 2), Qt::Uninitialized);
     std::memcpy(utf16.data(), data, size / 2 * 2);
-    cromadix::checkName(utf16, stamp);
+    cromadix::checkName(utf16, stamp, maxBytes);
 
-    cromadix::checkName(QString::fromUtf8(bytes), stamp);
+    cromadix::checkName(QString::fromUtf8(bytes), stamp, maxBytes);
     return 0;
 }

@@ -1,0 +1,206 @@
+#include "WindowFixture.h"
+
+#include "FileTree.h"
+#include "PhotoError.h"
+#include "PhotoFileName.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+
+using namespace cromadix;
+using cromadix::test::SeenBox;
+using cromadix::test::Window;
+
+namespace
+{
+
+const QDateTime kWonAt(QDate(2013, 2, 21), QTime(18, 5, 9));
+const QString kPhoto = QStringLiteral("Ana_21-02-13_18.05.09.bmp");
+
+// Wins a game as "Ana" at kWonAt.
+void win(Window &w)
+{
+    TForm1 &f = *w.form;
+    f.clock().now = [] { return kWonAt; };
+    f.Edit1->setText(QStringLiteral("Ana"));
+    w.fillRow(w.code().constData());
+    w.click(f.Button1);
+    QVERIFY(f.controller().fin);
+}
+
+void expectErrorBox(const SeenBox &box, const QString &text)
+{
+    QVERIFY2(box.seen, "no box told of the failure");
+    QCOMPARE(box.title, QStringLiteral("Cromadix"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, text);
+}
+
+void makeWritable(const QString &folder)
+{
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+enum class Obstacle { AboveReadOnly, AboveIsAFile };
+enum class Target { Folder, Page };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Obstacle)
+Q_DECLARE_METATYPE(Target)
+Q_DECLARE_METATYPE(Window::Openers)
+
+class FoldersTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void removedFolderIsMadeAgainBySave();
+    void folderThatCannotBeMadeAgainGivesTheRealReason_data();
+    void folderThatCannotBeMadeAgainGivesTheRealReason();
+    void openFolderOpensOnlyAFolder_data();
+    void openFolderOpensOnlyAFolder();
+    void desktopThatOpensNothingIsReported_data();
+    void desktopThatOpensNothingIsReported();
+};
+
+void FoldersTest::removedFolderIsMadeAgainBySave()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    win(w);
+    QVERIFY(QDir(f.photosPath()).removeRecursively());
+
+    const SeenBox box = w.clickAndReadBox(f.Button3);
+    QVERIFY2(!box.seen, qPrintable(box.text));
+    QCOMPARE(QDir(f.photosPath()).entryList(QDir::Files), QStringList{kPhoto});
+    QVERIFY(f.Button3->isHidden());
+}
+
+void FoldersTest::folderThatCannotBeMadeAgainGivesTheRealReason_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<int>("error");
+    QTest::newRow("the folder above is read-only") << Obstacle::AboveReadOnly << EACCES;
+    QTest::newRow("the folder above became a file") << Obstacle::AboveIsAFile << ENOTDIR;
+}
+
+void FoldersTest::folderThatCannotBeMadeAgainGivesTheRealReason()
+{
+    QFETCH(Obstacle, obstacle);
+    QFETCH(int, error);
+    if (obstacle == Obstacle::AboveReadOnly && !test::permissionBitsApply())
+        QSKIP("permission bits stop no one here (run as root)");
+
+    Window w;
+    TForm1 &f = *w.form;
+    win(w);
+    const QString above = w.dir.path();
+    QVERIFY(QDir(f.photosPath()).removeRecursively());
+    if (obstacle == Obstacle::AboveReadOnly) {
+        QVERIFY(QFile::setPermissions(above, QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        QVERIFY(QDir(above).removeRecursively());
+        QVERIFY(test::writeFile(above, "no es una carpeta"));
+    }
+
+    const SeenBox box = w.clickAndReadBox(f.Button3);
+    if (obstacle == Obstacle::AboveReadOnly)
+        makeWritable(above);
+    const QString photo = f.photosPath() + QDir::separator() + kPhoto;
+    expectErrorBox(box, PhotoError(photo, qt_error_string(error)).text());
+    QVERIFY(!box.text.contains(qt_error_string(ENOENT)));
+    QVERIFY(f.Button3->isVisible());
+
+    // Mended, the next press makes the folder and saves.
+    if (obstacle == Obstacle::AboveIsAFile) {
+        QVERIFY(QFile::remove(above));
+        QVERIFY(QDir().mkdir(above));
+    }
+    QVERIFY(!w.clickAndReadBox(f.Button3).seen);
+    QCOMPARE(QDir(f.photosPath()).entryList(QDir::Files), QStringList{kPhoto});
+}
+
+void FoldersTest::openFolderOpensOnlyAFolder_data()
+{
+    QTest::addColumn<QString>("standing");  // what stands at the photos folder's path
+    QTest::addColumn<QString>("complaint"); // the end of the box's text; empty when it opens
+    QTest::newRow("the folder") << "folder"
+                                << "";
+    QTest::newRow("a link to a folder") << "link"
+                                        << "";
+    QTest::newRow("a file") << "file"
+                            << ": no es una carpeta.";
+    QTest::newRow("nothing") << "nothing"
+                             << ": ya no existe.";
+}
+
+void FoldersTest::openFolderOpensOnlyAFolder()
+{
+    QFETCH(QString, standing);
+    QFETCH(QString, complaint);
+
+    Window w;
+    TForm1 &f = *w.form;
+    const QString folder = f.photosPath();
+    if (standing != "folder")
+        QVERIFY(QDir(folder).removeRecursively());
+    if (standing == "link") {
+        QVERIFY(QDir().mkdir(w.dir.filePath("otra")));
+        QVERIFY(QFile::link(w.dir.filePath("otra"), folder));
+    } else if (standing == "file") {
+        QVERIFY(test::writeFile(folder, "no es una carpeta"));
+    }
+
+    const SeenBox box = w.clickAndReadBox(f.Button4);
+    if (complaint.isEmpty()) {
+        QVERIFY2(!box.seen, qPrintable(box.text));
+        QCOMPARE(w.folders.opened, QStringList{folder});
+    } else {
+        expectErrorBox(box, QStringLiteral("No se puede abrir la carpeta de fotos \"%1\"")
+                                    .arg(QDir::toNativeSeparators(folder)) +
+                                complaint);
+        QVERIFY(w.folders.opened.isEmpty());
+    }
+}
+
+void FoldersTest::desktopThatOpensNothingIsReported_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<Window::Openers>("openers");
+    QTest::newRow("folder, opener fails") << Target::Folder << Window::Openers::Recorded;
+    QTest::newRow("page, opener fails") << Target::Page << Window::Openers::Recorded;
+    // The offscreen platform has no desktop to hand anything to.
+    QTest::newRow("folder, no file manager") << Target::Folder << Window::Openers::Desktop;
+    QTest::newRow("page, no browser") << Target::Page << Window::Openers::Desktop;
+}
+
+void FoldersTest::desktopThatOpensNothingIsReported()
+{
+    QFETCH(Target, target);
+    QFETCH(Window::Openers, openers);
+
+    Window w(openers);
+    TForm1 &f = *w.form;
+    w.folders.opens = false;
+    w.urls.opens = false;
+    const QString expected =
+        target == Target::Folder
+            ? QStringLiteral("No se ha podido abrir la carpeta de fotos \"%1\".")
+                  .arg(QDir::toNativeSeparators(f.photosPath()))
+            : QStringLiteral("No se ha podido abrir la página \"%1\".")
+                  .arg(donationUrl().toString());
+    QWidget *control = target == Target::Folder ? static_cast<QWidget *>(f.Button4) : f.Image1;
+
+    // Each click asks again, and is told again.
+    for (int i = 1; i <= 2; ++i)
+        expectErrorBox(w.clickAndReadBox(control), expected);
+    if (openers == Window::Openers::Recorded)
+        QCOMPARE(w.folders.opened.size() + w.urls.opened.size(), 2);
+    QCOMPARE(f.controller().tirada, 1);
+    QVERIFY(f.Button4->isVisible());
+}
+
+CROMADIX_WIDGET_TEST_MAIN(FoldersTest)
+#include "tst_folders.moc"
