@@ -53,6 +53,13 @@ public:
     // The colour cursor 1..8 for a peg of this colour; 0 when it holds no palette colour.
     int dragCursorFor(TColor color) const;
 
+    // Play from the keyboard, as the drops a player could make with the mouse and under the same
+    // rules; true when a colour moved.
+    // Palette peg i (1..8) onto the leftmost empty hole of the row in play.
+    bool PonerColor(int i);
+    // The rightmost coloured hole of the row in play onto its colour's own palette slot when
+    // that is empty, otherwise onto the leftmost slot that takes it.
+    bool QuitarColor();
 
 private:
     void announceWin();
