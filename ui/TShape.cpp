@@ -33,8 +33,25 @@ void TShape::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
-    p.setBrush(toQColor(color_, palette()));
-    p.drawEllipse(QRectF(x + 0.5, y + 0.5, d - 1, d - 1));
+    const QColor fill = toQColor(color_, palette());
+    p.setBrush(fill);
+    const QRectF circle(x + 0.5, y + 0.5, d - 1, d - 1);
+    p.drawEllipse(circle);
+    if (symbolShown_)
+        drawPegSymbol(p, symbol(), circle, symbolInk(fill));
+}
+
+void TShape::setSymbolShown(bool shown)
+{
+    if (shown == symbolShown_)
+        return;
+    symbolShown_ = shown;
+    update();
+}
+
+PegSymbol TShape::symbol() const
+{
+    return role_ == Role::Key ? keySymbol(color_) : paletteSymbol(color_);
 }
 
 void TShape::enterEvent(QEnterEvent *event)

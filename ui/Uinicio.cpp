@@ -246,6 +246,7 @@ TForm1::TForm1(Options options, QWidget *parent)
     connectHandlers();
     setTabOrder();
     FormCreate();
+    setUpPlayerAids();
 }
 
 TForm1::~TForm1()

@@ -16,12 +16,14 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QTimer;
 
 namespace cromadix
 {
 
+class BoardMenu;
 class EditRightButton;
 class FolderOpener;
 class ClickableImage;
@@ -100,6 +102,12 @@ public:
     PegDrag &drag() { return drag_; }
     const QString &photosPath() const { return path; }
 
+    // Additions for players (UinicioAids.cpp): colour symbols.
+    bool symbolsShown() const { return symbols_; }
+    // Shows or hides the colour symbols and remembers the choice for the next runs.
+    void setSymbolsShown(bool shown);
+    BoardMenu &boardMenu() { return *boardMenu_; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -118,6 +126,8 @@ private:
     void dragDrop(TShape &target, TShape &source);
     void setTabOrder();
     template <typename Handler> void handle(Handler &&handler);
+    void setUpPlayerAids();
+    void showSymbols(bool shown);
 
 public:
     // References to every control, named and declared as the window's layout orders them.
@@ -202,6 +212,9 @@ private:
     GameController game;
     PegDrag drag_;
     bool shown_ = false;
+    bool symbols_ = false;
+    BoardMenu *boardMenu_ = nullptr;
+    QAction *symbolsAction_ = nullptr;
     std::unique_ptr<FolderOpener> ownFolderOpener_;
     std::unique_ptr<UrlOpener> ownUrlOpener_;
 };

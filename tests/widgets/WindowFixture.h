@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // The live main window, offscreen, with message boxes and openers recorded instead of shown.
@@ -102,10 +104,29 @@ struct Window {
     std::unique_ptr<TForm1> form;
 };
 
+// The player's settings of this test program, in a folder of its own that goes with it: tests
+// running side by side never see each other's choices nor the real player's.
+struct PrivateSettings {
+    PrivateSettings() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path())); }
+    QTemporaryDir dir;
+};
+
+// Runs check on the next modal box to open, then closes it.
+inline void onNextModal(std::function<void(QWidget *)> check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        check(box);
+        box->close();
+    });
+}
+
 // The application as the program prepares it: font, style, title.
 #define CROMADIX_WIDGET_TEST_MAIN(TestClass)                                                       \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
+        cromadix::test::PrivateSettings settings;                                                  \
         QApplication app(argc, argv);                                                              \
         cromadix::prepareApplication(app);                                                         \
         TestClass test;                                                                            \
