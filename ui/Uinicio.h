@@ -102,7 +102,7 @@ public:
     PegDrag &drag() { return drag_; }
     const QString &photosPath() const { return path; }
 
-    // Additions for players (UinicioAids.cpp): colour symbols.
+    // Additions for players (UinicioAids.cpp): colour symbols, keyboard play.
     bool symbolsShown() const { return symbols_; }
     // Shows or hides the colour symbols and remembers the choice for the next runs.
     void setSymbolsShown(bool shown);
@@ -128,6 +128,8 @@ private:
     template <typename Handler> void handle(Handler &&handler);
     void setUpPlayerAids();
     void showSymbols(bool shown);
+    void placeColour(int i);
+    void takeBack();
 
 public:
     // References to every control, named and declared as the window's layout orders them.

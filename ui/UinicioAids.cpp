@@ -1,10 +1,12 @@
 // The additions for players on the main window: colour symbols on the pegs and the drag cursors,
-// and the context menu that switches them.
+// the context menu that switches them, and play from the keyboard.
 // None of them changes the window as designed until the player asks for it.
 #include "Uinicio.h"
 
+#include "BoardKeys.h"
 #include "BoardMenu.h"
 #include "ErrorBox.h"
+#include "NameEdit.h"
 #include "PegSymbols.h"
 #include "PlayerSettings.h"
 #include "PlayerTexts.h"
@@ -22,6 +24,22 @@ void TForm1::setUpPlayerAids()
     symbolsAction_ = boardMenu_->addCheckable(texts::kShowSymbols, false);
     connect(symbolsAction_, &QAction::triggered, this,
             [this](bool on) { guarded(this, [this, on] { setSymbolsShown(on); }); });
+
+    BoardKeys::Actions keys;
+    keys.placeColour = [this](int i) { guarded(this, [this, i] { placeColour(i); }); };
+    keys.takeBack = [this] { guarded(this, [this] { takeBack(); }); };
+    keys.check = [this] {
+        // Pressed as the button itself, and only while it can be.
+        if (Button1->isEnabled() && Button1->isVisible()) {
+            Panel14->setFocus();
+            Button1->click();
+        }
+    };
+    keys.help = [this] { guarded(this, [this] { Button5Click(); }); };
+    keys.toggleSymbols = [this] { guarded(this, [this] { setSymbolsShown(!symbols_); }); };
+    keys.leaveNameBox = [this] { Panel14->setFocus(); };
+    new BoardKeys(*this, *Edit1, std::move(keys));
+    Panel14->setToolTip(texts::kPaletteKeys);
 
     if (PlayerSettings::load().symbolsShown)
         showSymbols(true);
@@ -51,6 +69,19 @@ void TForm1::showSymbols(bool shown)
         const QImage plain(QStringLiteral(":/cursors/c%1.png").arg(i));
         drag_.setCursor(i, QCursor(QPixmap::fromImage(cursorWithSymbol(plain, i)), 0, 0));
     }
+}
+
+// A move from the keys gives the palette, the keyboard's place on the board, the focus.
+void TForm1::placeColour(int i)
+{
+    if (game.PonerColor(i))
+        Panel14->setFocus();
+}
+
+void TForm1::takeBack()
+{
+    if (game.QuitarColor())
+        Panel14->setFocus();
 }
 
 } // namespace cromadix

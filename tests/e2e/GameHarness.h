@@ -63,6 +63,10 @@ public:
     bool drags(const QList<std::pair<QPoint, QPoint>> &moves);
     bool type(const QString &text);
     bool key(const QString &keysym);
+    // Keys one after another, as xdotool names them ("3", "BackSpace", "Return").
+    bool keys(const QStringList &keysyms);
+    // Gives the main window the keyboard, which no window manager does here.
+    bool focusMainWindow();
     // Off the window, so no hover look is left on any control.
     bool parkPointer();
 
@@ -79,8 +83,14 @@ public:
 
     // Game moves made of the above.
     bool fillRow(int row, const Code &code);
+    // The same with the keyboard: the palette pegs' digits.
+    bool typeRow(int row, const Code &code);
+    // Waits until the row in play shows the code and "Comprobar" is enabled.
+    bool waitForRow(int row, const Code &code);
     // Presses "Comprobar" and waits for the row's keys and then the next row or the code.
     bool checkRow(int row, Snapshot *after);
+    // Waits for what a check of the row shows: its keys, then the next row or the code.
+    bool waitForCheck(int row, Snapshot *after);
     bool playRow(int row, const Code &code, Snapshot *after); // fillRow, then checkRow
     // The end-of-game box: a second top-level window titled "Cromadix". 0 when none shows.
     qulonglong waitForMessageBox(const QString &step);

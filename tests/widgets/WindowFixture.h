@@ -79,6 +79,23 @@ struct Window {
 
     void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 
+    // A key as the player presses it: to the control that has the focus, from which the keys it
+    // does not take go on to the window.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == form.get() ? focus : form.get(), key,
+                        modifiers);
+    }
+    // Keys written as "1234" for the digits, B for Backspace, R for Return.
+    void keys(const char *typed)
+    {
+        for (const char *k = typed; *k; ++k)
+            key(*k == 'B'   ? Qt::Key_Backspace
+                : *k == 'R' ? Qt::Key_Return
+                            : Qt::Key(Qt::Key_0 + (*k - '0')));
+    }
+
     // Fills the row in play from the palette with the colours of palette numbers ("1234").
     void fillRow(const char *digits)
     {

@@ -117,6 +117,7 @@ private slots:
     void symbolsGoAwayWithoutATrace();
     void dragCursorsCarryTheSymbolOnlyWhenShown();
     void contextMenuOnTheBackgroundSwitchesSymbols();
+    void keySSwitchesSymbolsButNotInTheNameBox();
     void choiceIsRememberedForTheNextRun();
     void choiceThatCannotBeSavedIsReportedAndKept();
 };
@@ -341,6 +342,27 @@ void LookTest::contextMenuOnTheBackgroundSwitchesSymbols()
     symbols->trigger();
     QVERIFY(!w.form->symbolsShown());
     QVERIFY(!w.palettePeg(1)->symbolShown());
+}
+
+void LookTest::keySSwitchesSymbolsButNotInTheNameBox()
+{
+    Window w;
+    w.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    w.form->Panel14->setFocus();
+    w.key(Qt::Key_S);
+    QVERIFY(w.form->symbolsShown());
+    QVERIFY(w.form->boardMenu().menu().actions().first()->isChecked());
+    w.key(Qt::Key_S, Qt::ShiftModifier);
+    QVERIFY(!w.form->symbolsShown());
+    // With Control it is no key of ours.
+    w.key(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!w.form->symbolsShown());
+
+    w.form->Edit1->setFocus();
+    QTest::keyClicks(w.form->Edit1, QStringLiteral("Sasa"));
+    QCOMPARE(w.form->Edit1->text(), QStringLiteral("Sasa"));
+    QVERIFY(!w.form->symbolsShown());
 }
 
 void LookTest::choiceIsRememberedForTheNextRun()
