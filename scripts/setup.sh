@@ -9,6 +9,7 @@ packages=(
     fonts-wine fonts-dejavu-core
     xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev
     clang libclang-rt-14-dev
+    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

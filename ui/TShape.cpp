@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "PegDrag.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,6 +23,13 @@ void TShape::setColor(TColor color)
         return;
     color_ = color;
     update();
+    // A screen reader names a peg by its colour, and a key row or the secret row by its pegs.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    if (role_ == Role::Key || role_ == Role::Secret) {
+        QAccessibleEvent panelRenamed(parentWidget(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&panelRenamed);
+    }
 }
 
 void TShape::paintEvent(QPaintEvent *)

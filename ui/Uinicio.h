@@ -23,6 +23,7 @@ class QTimer;
 namespace cromadix
 {
 
+class BoardAccessibility;
 class BoardMenu;
 class EditRightButton;
 class FolderOpener;
@@ -100,13 +101,15 @@ public:
     GameController &controller() { return game; }
     TimerClock &clock() { return clock_; }
     PegDrag &drag() { return drag_; }
+    WindowBoard &board() { return board_; }
     const QString &photosPath() const { return path; }
 
-    // Additions for players (UinicioAids.cpp): colour symbols, keyboard play.
+    // Additions for players (UinicioAids.cpp): colour symbols, keyboard play, a screen reader.
     bool symbolsShown() const { return symbols_; }
     // Shows or hides the colour symbols and remembers the choice for the next runs.
     void setSymbolsShown(bool shown);
     BoardMenu &boardMenu() { return *boardMenu_; }
+    BoardAccessibility &accessibility() { return *accessibility_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -217,6 +220,7 @@ private:
     bool symbols_ = false;
     BoardMenu *boardMenu_ = nullptr;
     QAction *symbolsAction_ = nullptr;
+    BoardAccessibility *accessibility_ = nullptr;
     std::unique_ptr<FolderOpener> ownFolderOpener_;
     std::unique_ptr<UrlOpener> ownUrlOpener_;
 };

@@ -1,8 +1,9 @@
 // The additions for players on the main window: colour symbols on the pegs and the drag cursors,
-// the context menu that switches them, and play from the keyboard.
+// the context menu that switches them, play from the keyboard, and what a screen reader reads.
 // None of them changes the window as designed until the player asks for it.
 #include "Uinicio.h"
 
+#include "BoardAccessibility.h"
 #include "BoardKeys.h"
 #include "BoardMenu.h"
 #include "ErrorBox.h"
@@ -20,6 +21,8 @@ namespace cromadix
 
 void TForm1::setUpPlayerAids()
 {
+    accessibility_ = new BoardAccessibility(*this);
+
     boardMenu_ = new BoardMenu(*this);
     symbolsAction_ = boardMenu_->addCheckable(texts::kShowSymbols, false);
     connect(symbolsAction_, &QAction::triggered, this,
@@ -71,17 +74,24 @@ void TForm1::showSymbols(bool shown)
     }
 }
 
-// A move from the keys gives the palette, the keyboard's place on the board, the focus.
+// A move from the keys gives the palette, the keyboard's place on the board, the focus, so that
+// a screen reader speaks what the move changed.
 void TForm1::placeColour(int i)
 {
-    if (game.PonerColor(i))
+    const QStringList before = accessibility_->rowInPlay();
+    if (game.PonerColor(i)) {
         Panel14->setFocus();
+        accessibility_->announceMove(before);
+    }
 }
 
 void TForm1::takeBack()
 {
-    if (game.QuitarColor())
+    const QStringList before = accessibility_->rowInPlay();
+    if (game.QuitarColor()) {
         Panel14->setFocus();
+        accessibility_->announceMove(before);
+    }
 }
 
 } // namespace cromadix

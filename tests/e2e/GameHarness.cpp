@@ -165,6 +165,7 @@ bool GameHarness::launch()
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_ES.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
+    env.insert(extra_);
 
     game_.setProgram(exe);
     game_.setArguments({});

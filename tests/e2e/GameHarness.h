@@ -44,6 +44,8 @@ public:
     void stopServer();
     // One fresh game per test function, its screenshots in e2e-shots/<suite>/<function>/.
     bool launch();
+    // Added to the game's environment at every launch.
+    void setExtraEnvironment(const QProcessEnvironment &extra) { extra_ = extra; }
     void shutDown();
 
     XSession &x() { return x_; }
@@ -108,6 +110,7 @@ private:
     QString suite_;
     XSession x_;
     QProcess game_;
+    QProcessEnvironment extra_;
     std::unique_ptr<QTemporaryDir> folder_;
     qulonglong mainWindow_ = 0;
     QRgb face_ = 0;
