@@ -119,7 +119,10 @@ bool AtSpiSession::listen(const QString &application, QString *error)
     transcript_.clear();
     probe_.setProgram(python());
     probe_.setArguments({QStringLiteral(CROMADIX_E2E_ATSPI_PROBE), application});
-    probe_.setProcessEnvironment(env_);
+    QProcessEnvironment probeEnv = env_;
+    // JSON lines in UTF-8 whatever the locale of the run.
+    probeEnv.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    probe_.setProcessEnvironment(probeEnv);
     endWithTestProgram(probe_);
     probe_.start();
     if (!probe_.waitForStarted(10000)) {
