@@ -76,6 +76,14 @@ public:
     bool gaveUp() const { return gaveUp_; }
     void setObserver(GameObserver *observer) { observer_ = observer; } // not owned; may be null
 
+    // Play from the keyboard, as the drops a player could make with the mouse and under the same
+    // rules; true when a colour moved.
+    // Palette peg i (1..8) onto the leftmost empty hole of the row in play.
+    bool PonerColor(int i);
+    // The rightmost coloured hole of the row in play onto its colour's own palette slot when
+    // that is empty, otherwise onto the leftmost slot that takes it.
+    bool QuitarColor();
+
 private:
     TDateTime elapsed() const; // since the clock started, by the steady count
     void announceWin();

@@ -44,6 +44,8 @@ void LabelControl::setCaption(const QString &text)
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     label_.setText(shown);
+    if (accessibleName)
+        label_.setAccessibleName(accessibleName(text));
     if (sizeToText_)
         label_.adjustSize();
 }

@@ -2,6 +2,8 @@
 
 #include "Board.h"
 
+#include <functional>
+
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -41,6 +43,9 @@ public:
     void setColor(TColor color) override;
     QString caption() const override { return caption_; }
     void setCaption(const QString &text) override;
+
+    // What a screen reader is told the label says, from its caption; its text when unset.
+    std::function<QString(const QString &caption)> accessibleName;
 
 private:
     QLabel &label_;

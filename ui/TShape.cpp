@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "PegDrag.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,6 +23,13 @@ void TShape::setColor(TColor color)
         return;
     color_ = color;
     update();
+    // A screen reader names a peg by its colour, and a key row or the secret row by its pegs.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    if (role_ == Role::Key || role_ == Role::Secret) {
+        QAccessibleEvent panelRenamed(parentWidget(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&panelRenamed);
+    }
 }
 
 void TShape::paintEvent(QPaintEvent *)
@@ -33,8 +41,25 @@ void TShape::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
-    p.setBrush(toQColor(color_, palette()));
-    p.drawEllipse(QRectF(x + 0.5, y + 0.5, d - 1, d - 1));
+    const QColor fill = toQColor(color_, palette());
+    p.setBrush(fill);
+    const QRectF circle(x + 0.5, y + 0.5, d - 1, d - 1);
+    p.drawEllipse(circle);
+    if (symbolShown_)
+        drawPegSymbol(p, symbol(), circle, symbolInk(fill));
+}
+
+void TShape::setSymbolShown(bool shown)
+{
+    if (shown == symbolShown_)
+        return;
+    symbolShown_ = shown;
+    update();
+}
+
+PegSymbol TShape::symbol() const
+{
+    return role_ == Role::Key ? keySymbol(color_) : paletteSymbol(color_);
 }
 
 void TShape::enterEvent(QEnterEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Board.h"
+#include "PegSymbols.h"
 
 #include <QWidget>
 
@@ -22,6 +23,11 @@ public:
     // Holes and palette pegs take part in dragging; key and secret pegs never do.
     bool draggable() const { return role_ == Role::Hole || role_ == Role::Palette; }
     void setDrag(PegDrag *drag) { drag_ = drag; }
+
+    // The symbol of the peg's colour drawn inside it; off by default, the peg as designed.
+    void setSymbolShown(bool shown);
+    bool symbolShown() const { return symbolShown_; }
+    PegSymbol symbol() const;
 
     // Index into the cursor table shown while this peg is dragged over a place that accepts it;
     // 0 is the plain drag cursor.
@@ -54,6 +60,7 @@ private:
     int tag_;
     TColor color_;
     PegDrag *drag_ = nullptr;
+    bool symbolShown_ = false;
 };
 
 } // namespace cromadix

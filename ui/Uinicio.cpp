@@ -1,5 +1,6 @@
 #include "Uinicio.h"
 
+#include "BoardAccessibility.h"
 #include "Colors.h"
 #include "DonationLink.h"
 #include "ErrorBox.h"
@@ -249,6 +250,8 @@ TForm1::TForm1(Options options, QWidget *parent)
           *this, [this](TShape &t, TShape &s) { return dragOver(t, s); },
           [this](TShape &t, TShape &s) { dragDrop(t, s); })
 {
+    // Before any widget exists: a screen reader may ask for one as soon as it is made.
+    installAccessibleRoles();
     if (!options_.folderOpener) {
         ownFolderOpener_ = std::make_unique<DesktopFolderOpener>();
         options_.folderOpener = ownFolderOpener_.get();
@@ -261,6 +264,7 @@ TForm1::TForm1(Options options, QWidget *parent)
     connectHandlers();
     setTabOrder();
     FormCreate();
+    setUpPlayerAids();
 }
 
 TForm1::~TForm1()
@@ -546,11 +550,14 @@ void TForm1::FormShow()
 
 void TForm1::Button1Click()
 {
+    const int row = game.tirada;
     game.Button1Click();
+    accessibility_->announceCheck(row);
 }
 void TForm1::Button2Click()
 {
     game.Button2Click();
+    accessibility_->announceNewGame();
 }
 void TForm1::Timer1Timer()
 {
@@ -654,10 +661,12 @@ bool TForm1::dragOver(TShape &target, TShape &source)
 
 void TForm1::dragDrop(TShape &target, TShape &source)
 {
+    const QStringList before = accessibility_->rowInPlay();
     if (target.role() == TShape::Role::Palette)
         Shape49DragDrop(target, source);
     else
         Shape5DragDrop(target, source);
+    accessibility_->announceMove(before);
 }
 
 void TForm1::ShowMessage(const QString &text)

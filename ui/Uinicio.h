@@ -17,12 +17,15 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QTimer;
 
 namespace cromadix
 {
 
+class BoardAccessibility;
+class BoardMenu;
 class EditRightButton;
 class FolderOpener;
 class ClickableImage;
@@ -104,7 +107,15 @@ public:
     GameController &controller() { return game; }
     TimerClock &clock() { return clock_; }
     PegDrag &drag() { return drag_; }
+    WindowBoard &board() { return board_; }
     const QString &photosPath() const { return path; }
+
+    // Additions for players (UinicioAids.cpp): colour symbols, keyboard play, a screen reader.
+    bool symbolsShown() const { return symbols_; }
+    // Shows or hides the colour symbols and remembers the choice for the next runs.
+    void setSymbolsShown(bool shown);
+    BoardMenu &boardMenu() { return *boardMenu_; }
+    BoardAccessibility &accessibility() { return *accessibility_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -125,6 +136,10 @@ private:
     void dragDrop(TShape &target, TShape &source);
     void setTabOrder();
     template <typename Handler> void handle(Handler &&handler);
+    void setUpPlayerAids();
+    void showSymbols(bool shown);
+    void placeColour(int i);
+    void takeBack();
 
 public:
     // References to every control, named and declared as the window's layout orders them.
@@ -211,6 +226,10 @@ private:
     PegDrag drag_;
     bool shown_ = false;
     bool framePlaced_ = false; // placed again once the window manager's frame is known
+    bool symbols_ = false;
+    BoardMenu *boardMenu_ = nullptr;
+    QAction *symbolsAction_ = nullptr;
+    BoardAccessibility *accessibility_ = nullptr;
     std::unique_ptr<FolderOpener> ownFolderOpener_;
     std::unique_ptr<UrlOpener> ownUrlOpener_;
 };

@@ -174,6 +174,7 @@ bool GameHarness::launch(const Launch &how)
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_ES.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
+    env.insert(extra_);
     if (how.user) {
         // A home of the player's own, found the way a session finds it.
         const QString home = dir.filePath(QStringLiteral("home"));
@@ -327,6 +328,24 @@ bool GameHarness::key(const QString &keysym)
     return run.ok;
 }
 
+bool GameHarness::keys(const QStringList &keysyms)
+{
+    const ToolRun run =
+        x_.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), "80"} + keysyms);
+    if (!run.ok)
+        fail(run.error);
+    return run.ok;
+}
+
+bool GameHarness::focusMainWindow()
+{
+    const ToolRun run = x_.xdotool(
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(mainWindow_)});
+    if (!run.ok)
+        fail(run.error);
+    return run.ok;
+}
+
 bool GameHarness::parkPointer()
 {
     const ToolRun run =
@@ -444,6 +463,19 @@ bool GameHarness::fillRow(int row, const Code &code)
         moves.append({paletteCentre(code[std::size_t(p)]), holeCentre(row, p + 1)});
     if (!drags(moves) || !parkPointer())
         return false;
+    return waitForRow(row, code);
+}
+
+bool GameHarness::typeRow(int row, const Code &code)
+{
+    QStringList digits;
+    for (int peg : code)
+        digits << QString::number(peg + 1);
+    return keys(digits) && waitForRow(row, code);
+}
+
+bool GameHarness::waitForRow(int row, const Code &code)
+{
     const PegRow expected = {code[0], code[1], code[2], code[3]};
     return waitFor(QStringLiteral("row %1 filled with %2").arg(row).arg(describe(code)),
                    [&](const Snapshot &shot) {
@@ -461,6 +493,11 @@ bool GameHarness::checkRow(int row, Snapshot *after)
 {
     if (!click(kCheckButton.center()) || !parkPointer())
         return false;
+    return waitForCheck(row, after);
+}
+
+bool GameHarness::waitForCheck(int row, Snapshot *after)
+{
     return waitFor(
         QStringLiteral("row %1 checked").arg(row),
         [&](const Snapshot &shot) -> QString {

@@ -61,6 +61,8 @@ public:
     };
     // One fresh game per test function, its screenshots in e2e-shots/<suite>/<function>/.
     bool launch(const Launch &how = {});
+    // Added to the game's environment at every launch.
+    void setExtraEnvironment(const QProcessEnvironment &extra) { extra_ = extra; }
     void shutDown();
 
     XSession &x() { return x_; }
@@ -82,6 +84,10 @@ public:
     bool drags(const QList<std::pair<QPoint, QPoint>> &moves);
     bool type(const QString &text);
     bool key(const QString &keysym);
+    // Keys one after another, as xdotool names them ("3", "BackSpace", "Return").
+    bool keys(const QStringList &keysyms);
+    // Gives the main window the keyboard, which no window manager does here.
+    bool focusMainWindow();
     // Off the window, so no hover look is left on any control.
     bool parkPointer();
 
@@ -98,8 +104,14 @@ public:
 
     // Game moves made of the above.
     bool fillRow(int row, const Code &code);
+    // The same with the keyboard: the palette pegs' digits.
+    bool typeRow(int row, const Code &code);
+    // Waits until the row in play shows the code and "Comprobar" is enabled.
+    bool waitForRow(int row, const Code &code);
     // Presses "Comprobar" and waits for the row's keys and then the next row or the code.
     bool checkRow(int row, Snapshot *after);
+    // Waits for what a check of the row shows: its keys, then the next row or the code.
+    bool waitForCheck(int row, Snapshot *after);
     bool playRow(int row, const Code &code, Snapshot *after); // fillRow, then checkRow
     // Plays each row with the first code that fits every key row seen so far, until the code
     // shows: the last row played, or 0 with the failure recorded. *after: the board then, which
@@ -124,6 +136,7 @@ private:
     QString suite_;
     XSession x_;
     QProcess game_;
+    QProcessEnvironment extra_;
     std::unique_ptr<QTemporaryDir> folder_;
     qulonglong mainWindow_ = 0;
     QRgb face_ = 0;

@@ -124,6 +124,23 @@ struct Window {
         return box;
     }
 
+    // A key as the player presses it: to the control that has the focus, from which the keys it
+    // does not take go on to the window.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == form.get() ? focus : form.get(), key,
+                        modifiers);
+    }
+    // Keys written as "1234" for the digits, B for Backspace, R for Return.
+    void keys(const char *typed)
+    {
+        for (const char *k = typed; *k; ++k)
+            key(*k == 'B'   ? Qt::Key_Backspace
+                : *k == 'R' ? Qt::Key_Return
+                            : Qt::Key(Qt::Key_0 + (*k - '0')));
+    }
+
     // Fills the row in play from the palette with the colours of palette numbers ("1234").
     void fillRow(const char *digits)
     {
@@ -149,10 +166,29 @@ struct Window {
     std::unique_ptr<TForm1> form;
 };
 
+// The player's settings of this test program, in a folder of its own that goes with it: tests
+// running side by side never see each other's choices nor the real player's.
+struct PrivateSettings {
+    PrivateSettings() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path())); }
+    QTemporaryDir dir;
+};
+
+// Runs check on the next modal box to open, then closes it.
+inline void onNextModal(std::function<void(QWidget *)> check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        check(box);
+        box->close();
+    });
+}
+
 // The application as the program prepares it: font, style, title.
 #define CROMADIX_WIDGET_TEST_MAIN(TestClass)                                                       \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
+        cromadix::test::PrivateSettings settings;                                                  \
         QApplication app(argc, argv);                                                              \
         cromadix::prepareApplication(app);                                                         \
         TestClass test;                                                                            \

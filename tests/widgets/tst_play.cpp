@@ -7,6 +7,7 @@
 #include <QTimer>
 
 using namespace cromadix;
+using cromadix::test::onNextModal;
 using cromadix::test::Window;
 
 namespace
@@ -20,17 +21,6 @@ QByteArray missing(const QByteArray &code)
         if (!code.contains(c))
             out += c;
     return out.left(4);
-}
-
-// Runs check on the next modal box to open, then closes it.
-void onNextModal(std::function<void(QWidget *)> check)
-{
-    QTimer::singleShot(0, [check] {
-        QWidget *box = QApplication::activeModalWidget();
-        QVERIFY(box);
-        check(box);
-        box->close();
-    });
 }
 
 QString keys(Window &w, int n)

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace cromadix::e2e
+{
+
+// A private desktop session bus on which the real accessibility stack runs (at-spi-bus-launcher,
+// the accessibility bus, at-spi2-registryd, all started by the bus on demand), and a listener
+// on it that hears the game as a screen reader would: tests/e2e/atspi_probe.py through the
+// AT-SPI GObject bindings. Everything it starts lives in one process group of its own, ended as
+// a whole.
+class AtSpiSession
+{
+public:
+    AtSpiSession() = default;
+    AtSpiSession(const AtSpiSession &) = delete;
+    AtSpiSession &operator=(const AtSpiSession &) = delete;
+    ~AtSpiSession();
+
+    // base: the environment of the X server in use.
+    bool start(const QProcessEnvironment &base, QString *error);
+    void stop();
+
+    // What the game needs to show itself on this session's accessibility bus.
+    QProcessEnvironment gameEnvironment() const;
+
+    // Starts listening to the application of that name; returns once its tree has been read
+    // and the listener is ready for events.
+    bool listen(const QString &application, QString *error);
+    // The tree read at the start, one node a line, in document order, with its depth.
+    const QList<QJsonObject> &tree() const { return tree_; }
+    // The first node of the tree with this name, and this role unless it is empty.
+    std::optional<QJsonObject> node(const QString &name, const QString &role = {}) const;
+    // The next event heard that matches, waiting up to timeoutMs; events before it are passed.
+    std::optional<QJsonObject> waitForEvent(const std::function<bool(const QJsonObject &)> &match,
+                                            int timeoutMs = 20000);
+    // Everything the listener said, for failure messages.
+    QString transcript() const { return transcript_; }
+
+private:
+    std::optional<QJsonObject> nextLine(int timeoutMs);
+
+    QProcessEnvironment env_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    QProcess bus_;
+    QProcess probe_;
+    QString address_;
+    qint64 group_ = 0;
+    QList<QJsonObject> tree_;
+    QByteArray pending_;
+    QString transcript_;
+};
+
+} // namespace cromadix::e2e

@@ -1,0 +1,251 @@
+#include "WindowFixture.h"
+
+#include "BoardAccessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLabel>
+
+using namespace cromadix;
+using cromadix::test::Window;
+
+namespace
+{
+
+QAccessibleInterface *accessible(QObject *o)
+{
+    return QAccessible::queryAccessibleInterface(o);
+}
+QString nameOf(QObject *o)
+{
+    return accessible(o)->text(QAccessible::Name);
+}
+QString descriptionOf(QObject *o)
+{
+    return accessible(o)->text(QAccessible::Description);
+}
+
+// Guesses made of the code's own colours, to give each score: exact and near counts.
+QByteArray guessFor(const QByteArray &code, const char *pattern)
+{
+    // pattern: for each place, the code's place to take the colour from (1..4), or 'x' for a
+    // colour that is not in the code.
+    QByteArray others;
+    for (char c = '1'; c <= '8'; ++c)
+        if (!code.contains(c))
+            others += c;
+    QByteArray guess;
+    int other = 0;
+    for (int i = 0; i < 4; ++i)
+        guess += pattern[i] == 'x' ? others[other++] : code[pattern[i] - '1'];
+    return guess;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pegsNamedByPlaceAndColour();
+    void panelsLabelsAndButtonsNamedAndRoled();
+    void keyRowsNameTheirScore_data();
+    void keyRowsNameTheirScore();
+    void movesAreHeardAsTheyHappen();
+    void checksWinsAndLossesAreHeard();
+    void clockAndNewGameAreHeard();
+};
+
+void AccessibilityTest::pegsNamedByPlaceAndColour()
+{
+    Window w;
+    QCOMPARE(nameOf(w.hole(1, 2)), QStringLiteral("Fila 1, posición 2: vacío"));
+    QCOMPARE(nameOf(w.hole(12, 4)), QStringLiteral("Fila 12, posición 4: vacío"));
+    QCOMPARE(accessible(w.hole(1, 2))->role(), QAccessible::Graphic);
+    const char *colours[] = {"rojo",     "verde lima", "azul",   "fucsia",
+                             "amarillo", "naranja",    "marrón", "negro"};
+    for (int i = 1; i <= 8; ++i)
+        QCOMPARE(nameOf(w.palettePeg(i)), QStringLiteral("Paleta, posición %1: %2")
+                                              .arg(i)
+                                              .arg(QString::fromUtf8(colours[i - 1])));
+    w.dragPeg(w.palettePeg(7), w.hole(1, 3));
+    QCOMPARE(nameOf(w.hole(1, 3)), QStringLiteral("Fila 1, posición 3: marrón"));
+    QCOMPARE(nameOf(w.palettePeg(7)), QStringLiteral("Paleta, posición 7: vacío"));
+    auto *secret = static_cast<TShape *>(&w.form->Panel15->child(1));
+    QCOMPARE(nameOf(secret), QStringLiteral("Combinación secreta, posición 2: oculta"));
+    auto *key = static_cast<TShape *>(findByTag(*w.keyRow(3), 2));
+    QCOMPARE(nameOf(key), QStringLiteral("Fila 3, pista 2: sin pista"));
+    QCOMPARE(accessible(key)->role(), QAccessible::Graphic);
+}
+
+void AccessibilityTest::panelsLabelsAndButtonsNamedAndRoled()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    QCOMPARE(nameOf(w.row(3)), QStringLiteral("Fila 3"));
+    QCOMPARE(accessible(w.row(3))->role(), QAccessible::Grouping);
+    QVERIFY(accessible(w.row(3))->state().invisible);
+    QVERIFY(!accessible(w.row(1))->state().invisible);
+    QCOMPARE(nameOf(f.Panel1), QStringLiteral("Tablero"));
+    QCOMPARE(nameOf(f.Panel16), QStringLiteral("Pistas"));
+    QCOMPARE(nameOf(f.Panel14), QStringLiteral("Paleta"));
+    QVERIFY(accessible(f.Panel14)->state().focusable);
+    // Until the first move the palette describes its keys (its tooltip).
+    QVERIFY(descriptionOf(f.Panel14).contains(QStringLiteral("Retroceso")));
+    QCOMPARE(nameOf(f.Panel15), QStringLiteral("Combinación secreta: oculta"));
+    QCOMPARE(nameOf(f.Label3), QStringLiteral("Tiempo: sin empezar"));
+    QCOMPARE(nameOf(f.Edit1), QStringLiteral("Nombre del jugador"));
+    QCOMPARE(nameOf(f.Edit1->rightButton()), QStringLiteral("Borrar el nombre"));
+    QCOMPARE(nameOf(f.Image1), QStringLiteral("Donar"));
+
+    const struct {
+        QWidget *button;
+        const char *name;
+        const char *description;
+    } buttons[] = {
+        {f.Button1, "Comprobar", "Comprueba la fila en juego (Intro)"},
+        {f.Button2, "Reiniciar", "Empieza una partida nueva"},
+        {f.Button3, "Guardar foto de la partida", "Guarda una foto del tablero ganado"},
+        {f.Button4, "Abrir carpeta de fotos", "Abre la carpeta de las fotos"},
+        {f.Button5, "Ayuda del juego", "Abre la ayuda del juego (F1)"},
+        {f.Button6, "Salir", "Cierra el juego"},
+    };
+    for (const auto &b : buttons) {
+        QCOMPARE(nameOf(b.button), QString::fromUtf8(b.name));
+        QCOMPARE(descriptionOf(b.button), QString::fromUtf8(b.description));
+        QCOMPARE(accessible(b.button)->role(), QAccessible::Button);
+    }
+    QVERIFY(accessible(f.Button1)->state().disabled);
+    QVERIFY(accessible(f.Button3)->state().invisible);
+}
+
+void AccessibilityTest::keyRowsNameTheirScore_data()
+{
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("none") << QByteArray("xxxx") << "Pistas de la fila 1: ninguna";
+    QTest::newRow("one green") << QByteArray("1xxx") << "Pistas de la fila 1: 1 verde";
+    QTest::newRow("one black") << QByteArray("x1xx") << "Pistas de la fila 1: 1 negra";
+    QTest::newRow("two greens, one black")
+        << QByteArray("12x3") << "Pistas de la fila 1: 2 verdes, 1 negra";
+    QTest::newRow("one green, two blacks")
+        << QByteArray("1x42") << "Pistas de la fila 1: 1 verde, 2 negras";
+    QTest::newRow("four blacks") << QByteArray("2341") << "Pistas de la fila 1: 4 negras";
+}
+
+void AccessibilityTest::keyRowsNameTheirScore()
+{
+    QFETCH(QByteArray, pattern);
+    QFETCH(QString, name);
+    Window w;
+    w.fillRow(guessFor(w.code(), pattern.constData()).constData());
+    w.click(w.form->Button1);
+    QCOMPARE(nameOf(w.keyRow(1)), name);
+    QCOMPARE(accessible(w.keyRow(1))->role(), QAccessible::Grouping);
+    QVERIFY(!accessible(w.keyRow(1))->state().invisible);
+}
+
+void AccessibilityTest::movesAreHeardAsTheyHappen()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    w.keys("3");
+    QCOMPARE(nameOf(w.hole(1, 1)), QStringLiteral("Fila 1, posición 1: azul"));
+    QCOMPARE(nameOf(w.palettePeg(3)), QStringLiteral("Paleta, posición 3: vacío"));
+    // The move is announced where the keyboard plays, the palette, which has the focus.
+    QCOMPARE(descriptionOf(f.Panel14), QStringLiteral("Fila 1, posición 1: azul"));
+    QVERIFY(accessible(f.Panel14)->state().focused);
+
+    // A mouse move between holes: both holes are announced.
+    w.dragPeg(w.hole(1, 1), w.hole(1, 3));
+    QCOMPARE(descriptionOf(f.Panel14),
+             QStringLiteral("Fila 1, posición 1: vacío. Fila 1, posición 3: azul"));
+    // A refused key announces nothing new.
+    w.keys("3");
+    QCOMPARE(descriptionOf(f.Panel14),
+             QStringLiteral("Fila 1, posición 1: vacío. Fila 1, posición 3: azul"));
+    w.keys("B");
+    QCOMPARE(descriptionOf(f.Panel14), QStringLiteral("Fila 1, posición 3: vacío"));
+
+    // The fourth colour enables "Comprobar", and its state says so.
+    QVERIFY(accessible(f.Button1)->state().disabled);
+    w.keys("1254");
+    QVERIFY(!accessible(f.Button1)->state().disabled);
+    w.keys("B");
+    QVERIFY(accessible(f.Button1)->state().disabled);
+}
+
+void AccessibilityTest::checksWinsAndLossesAreHeard()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    const QByteArray code = w.code();
+    w.fillRow(guessFor(code, "x1xx").constData());
+    QVERIFY(accessible(w.keyRow(1))->state().invisible);
+    QVERIFY(!accessible(w.row(1))->state().disabled);
+    w.click(f.Button1);
+    QVERIFY(!accessible(w.keyRow(1))->state().invisible);
+    QVERIFY(accessible(w.row(1))->state().disabled); // played
+    QVERIFY(!accessible(w.row(2))->state().invisible);
+    QCOMPARE(descriptionOf(f.Panel14),
+             QStringLiteral("Pistas de la fila 1: 1 negra. Fila 2 en juego"));
+
+    // The win: the keys, the code and the result, as one announcement.
+    QVERIFY(accessible(f.Label2)->state().invisible);
+    w.fillRow(code.constData());
+    w.click(f.Button1);
+    QString colours;
+    const char *names[] = {"rojo",     "verde lima", "azul",   "fucsia",
+                           "amarillo", "naranja",    "marrón", "negro"};
+    for (char c : code)
+        colours += (colours.isEmpty() ? "" : ", ") + QString::fromUtf8(names[c - '1']);
+    QCOMPARE(nameOf(f.Panel15), QStringLiteral("Combinación secreta: ") + colours);
+    QVERIFY(!accessible(f.Label2)->state().invisible);
+    QVERIFY(nameOf(f.Label2).contains(QStringLiteral("¡¡¡ ENHORABUENA !!! ")));
+    QVERIFY(!nameOf(f.Label2).contains(QLatin1Char('\n')));
+    QCOMPARE(descriptionOf(f.Label2), QStringLiteral("Resultado de la partida"));
+    QVERIFY(!accessible(f.Button3)->state().invisible);
+    const QString said = descriptionOf(f.Panel14);
+    QVERIFY2(said.startsWith(QStringLiteral("Pistas de la fila 2: 4 verdes. Combinación "
+                                            "secreta: ") +
+                             colours + QStringLiteral(". ")),
+             qPrintable(said));
+    QVERIFY(said.contains(QStringLiteral("LO CONSEGUISTE")));
+
+    // A loss is announced the same way.
+    Window lost;
+    const QByteArray miss = guessFor(lost.code(), "xxxx");
+    for (int n = 1; n <= 12; ++n) {
+        lost.fillRow(miss.constData());
+        lost.click(lost.form->Button1);
+    }
+    const QString last = descriptionOf(lost.form->Panel14);
+    QVERIFY2(
+        last.startsWith(QStringLiteral("Pistas de la fila 12: ninguna. Combinación secreta: ")),
+        qPrintable(last));
+    QVERIFY(last.endsWith(QStringLiteral("¡¡¡ Fallaste 12 intentos !!!")));
+    QCOMPARE(lost.form->accessibility().lastAnnouncement(), last);
+}
+
+void AccessibilityTest::clockAndNewGameAreHeard()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    QDateTime now(QDate(2024, 3, 1), QTime(10, 0, 0));
+    f.clock().now = [&now] { return now; };
+    w.fillRow(guessFor(w.code(), "xxxx").constData());
+    w.click(f.Button1);
+    now = now.addSecs(65);
+    f.Timer1Timer();
+    QCOMPARE(nameOf(f.Label3), QStringLiteral("Tiempo: 0:01:05"));
+    w.click(f.Button2);
+    QCOMPARE(nameOf(f.Label3), QStringLiteral("Tiempo: sin empezar"));
+    QCOMPARE(nameOf(w.keyRow(1)), QStringLiteral("Pistas de la fila 1: ninguna"));
+    QVERIFY(accessible(w.keyRow(1))->state().invisible);
+    QCOMPARE(descriptionOf(f.Panel14), QStringLiteral("Partida nueva. Fila 1 en juego"));
+}
+
+CROMADIX_WIDGET_TEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

@@ -1,0 +1,242 @@
+#include "BoardAccessibility.h"
+
+#include "ControlAdapters.h"
+#include "DonationLink.h"
+#include "NameEdit.h"
+#include "PlayerTexts.h"
+#include "TPanel.h"
+#include "TShape.h"
+#include "TextLabel.h"
+#include "Uinicio.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace cromadix
+{
+
+namespace
+{
+
+QString colourWord(TColor color, const QString &none)
+{
+    for (int i = 0; i < kPaletteSize; ++i)
+        if (kPalette[std::size_t(i)] == color)
+            return texts::kColourNames[std::size_t(i)];
+    return none;
+}
+
+QString keyWord(TColor color)
+{
+    if (color == clGreen)
+        return texts::kGreenKey;
+    if (color == clBlack)
+        return texts::kBlackKey;
+    return texts::kBlankKey;
+}
+
+int placeIn(const BoardControl &panel, const TShape &peg)
+{
+    auto &p = const_cast<BoardControl &>(panel);
+    for (int i = 0; i < p.childCount(); ++i)
+        if (&p.child(i) == &peg)
+            return i + 1;
+    return 0;
+}
+
+QString pegName(const TShape &peg)
+{
+    const auto *panel = qobject_cast<const TPanel *>(peg.parentWidget());
+    const int row = panel ? panel->tag() : 0;
+    switch (peg.role()) {
+    case TShape::Role::Hole:
+        return texts::kHolePlace.arg(row).arg(peg.tag() - 10) + QStringLiteral(": ") +
+               colourWord(peg.color(), texts::kEmptyPeg);
+    case TShape::Role::Palette:
+        return texts::kPalettePlace.arg(peg.tag()) + QStringLiteral(": ") +
+               colourWord(peg.color(), texts::kEmptyPeg);
+    case TShape::Role::Secret:
+        return texts::kSecretPlace.arg(panel ? placeIn(*panel, peg) : 0) + QStringLiteral(": ") +
+               colourWord(peg.color(), texts::kHiddenPeg);
+    case TShape::Role::Key:
+        return texts::kKeyPlace.arg(row).arg(peg.tag()) + QStringLiteral(": ") +
+               keyWord(peg.color());
+    }
+    return {};
+}
+
+QString keysText(int greens, int blacks)
+{
+    QStringList parts;
+    if (greens)
+        parts << (greens == 1 ? texts::kOneGreen : texts::kGreens.arg(greens));
+    if (blacks)
+        parts << (blacks == 1 ? texts::kOneBlack : texts::kBlacks.arg(blacks));
+    return parts.isEmpty() ? texts::kNoKeys : parts.join(QStringLiteral(", "));
+}
+
+// A panel is named by what it holds: a row by its number, a key row by its score, the secret
+// row by the code or as hidden.
+QString panelName(const TPanel &panel)
+{
+    auto &p = const_cast<TPanel &>(panel);
+    const auto *first = p.childCount() ? dynamic_cast<const TShape *>(&p.child(0)) : nullptr;
+    if (!first)
+        return {};
+    switch (first->role()) {
+    case TShape::Role::Hole:
+        return texts::kRow.arg(panel.tag());
+    case TShape::Role::Key: {
+        int greens = 0, blacks = 0;
+        for (int i = 0; i < p.childCount(); ++i) {
+            greens += p.child(i).color() == clGreen;
+            blacks += p.child(i).color() == clBlack;
+        }
+        return texts::kKeyRow.arg(panel.tag()).arg(keysText(greens, blacks));
+    }
+    case TShape::Role::Secret: {
+        QStringList colours;
+        bool hidden = true;
+        for (int i = 0; i < p.childCount(); ++i) {
+            const TColor c = p.child(i).color();
+            hidden = hidden && c == clSilver;
+            colours << colourWord(c, texts::kHiddenPeg);
+        }
+        return texts::kSecretRow.arg(hidden ? texts::kHiddenPeg
+                                            : colours.join(QStringLiteral(", ")));
+    }
+    case TShape::Role::Palette:
+        break;
+    }
+    return {};
+}
+
+// Pegs and panels are named when a screen reader asks, from what they show then; a name set on
+// the widget itself comes first.
+class BoardAccessible : public QAccessibleWidget
+{
+public:
+    BoardAccessible(QWidget *widget, QAccessible::Role role, QString (*name)(const QWidget &))
+        : QAccessibleWidget(widget, role), name_(name)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return name_(*widget());
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QString (*name_)(const QWidget &);
+};
+
+// A caption's lines as one line: the result label's text read aloud.
+QString oneLine(const QString &caption)
+{
+    return caption.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
+
+QAccessibleInterface *accessibleFor(const QString &, QObject *object)
+{
+    // A plain widget as the main window would be a filler to a screen reader, not a window.
+    if (auto *window = qobject_cast<TForm1 *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto *peg = qobject_cast<TShape *>(object))
+        return new BoardAccessible(peg, QAccessible::Graphic, [](const QWidget &w) {
+            return pegName(static_cast<const TShape &>(w));
+        });
+    if (auto *panel = qobject_cast<TPanel *>(object))
+        return new BoardAccessible(panel, QAccessible::Grouping, [](const QWidget &w) {
+            return panelName(static_cast<const TPanel &>(w));
+        });
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+BoardAccessibility::BoardAccessibility(TForm1 &window) : QObject(&window), window_(window)
+{
+    installAccessibleRoles();
+    window_.Panel1->setAccessibleName(texts::kBoard);
+    window_.Panel16->setAccessibleName(texts::kKeyColumn);
+    window_.Panel14->setAccessibleName(texts::kPalette);
+
+    window_.board().label3->accessibleName = [](const QString &caption) {
+        return texts::kClock.arg(caption.isEmpty() ? texts::kClockNotStarted : caption);
+    };
+    window_.Label3->setAccessibleName(
+        window_.board().label3->accessibleName(window_.board().label3->caption()));
+    window_.board().label2->accessibleName = oneLine;
+    window_.Label2->setAccessibleDescription(texts::kResult);
+    window_.Edit1->setAccessibleName(texts::kNameBox);
+    window_.Edit1->rightButton()->setAccessibleName(texts::kClearName);
+    window_.Image1->setAccessibleName(texts::kDonate);
+    window_.Image1->setAccessibleDescription(texts::kDonateHelp);
+
+    const std::pair<QWidget *, const QString *> help[] = {
+        {window_.Button1, &texts::kCheckHelp}, {window_.Button2, &texts::kRestartHelp},
+        {window_.Button3, &texts::kPhotoHelp}, {window_.Button4, &texts::kFolderHelp},
+        {window_.Button5, &texts::kHelpHelp},  {window_.Button6, &texts::kExitHelp}};
+    for (const auto &[button, text] : help)
+        button->setAccessibleDescription(*text);
+}
+
+QStringList BoardAccessibility::rowInPlay() const
+{
+    QStringList names;
+    if (BoardControl *row = window_.controller().panelActual)
+        for (int p = 1; p <= kCodeLength; ++p)
+            if (auto *hole = static_cast<TShape *>(findByTag(*row, 10 + p)))
+                names << pegName(*hole);
+    return names;
+}
+
+void BoardAccessibility::announceMove(const QStringList &before)
+{
+    const QStringList after = rowInPlay();
+    QStringList changed;
+    for (int i = 0; i < after.size(); ++i)
+        if (i >= before.size() || before[i] != after[i])
+            changed << after[i];
+    if (!changed.isEmpty())
+        announce(changed.join(QStringLiteral(". ")));
+}
+
+void BoardAccessibility::announceCheck(int n)
+{
+    const GameController &game = window_.controller();
+    QStringList parts;
+    if (auto *keys = static_cast<TPanel *>(findByTag(*window_.Panel16, n)); keys && n >= 1)
+        parts << panelName(*keys);
+    if (!window_.Label2->isHidden()) {
+        parts << panelName(*window_.Panel15) << oneLine(window_.board().label2->caption());
+    } else if (game.tirada != n) {
+        parts << texts::kRowInPlay.arg(game.tirada);
+    }
+    if (!parts.isEmpty())
+        announce(parts.join(QStringLiteral(". ")));
+}
+
+void BoardAccessibility::announceNewGame()
+{
+    announce(texts::kNewGame + QStringLiteral(". ") +
+             texts::kRowInPlay.arg(window_.controller().tirada));
+}
+
+void BoardAccessibility::announce(const QString &text)
+{
+    last_ = text;
+    window_.Panel14->setAccessibleDescription(text);
+}
+
+} // namespace cromadix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+class QContextMenuEvent;
+class QMenu;
+class QWidget;
+
+namespace cromadix
+{
+
+// The window's context menu, opened by a right click on the board's background (never on a peg,
+// a button, the name box or the donation picture) or by the keyboard's menu key. Anyone may add
+// actions to it; it starts empty, and the menu itself is made when it is first needed, which
+// keeps it out of the start-up.
+class BoardMenu : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BoardMenu(QWidget &window);
+    ~BoardMenu() override;
+
+    // Appends an action; the window owns it unless it has a parent.
+    void addAction(QAction *action);
+    QAction *addCheckable(const QString &text, bool checked);
+    const QList<QAction *> &actions() const { return actions_; }
+    QMenu &menu();
+
+    // Whether a right click on this widget of the window (nullptr: the window itself) opens
+    // the menu.
+    bool opensOn(const QWidget *clicked) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool open(QContextMenuEvent *event);
+
+    QWidget &window_;
+    QList<QAction *> actions_;
+    QMenu *menu_ = nullptr;
+};
+
+} // namespace cromadix

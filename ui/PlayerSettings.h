@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace cromadix
+{
+
+// What the player chose and the next runs remember, in the platform's usual place for the
+// organisation and application "Cromadix" (on Linux $XDG_CONFIG_HOME/Cromadix/Cromadix.conf).
+class PlayerSettings
+{
+public:
+    // Read once, at start-up.
+    static PlayerSettings load();
+
+    bool symbolsShown = false; // colour symbols on the pegs
+
+    // Writes the settings; throws std::runtime_error, naming the file, when they cannot be kept.
+    void save() const;
+
+    static QString fileName();
+};
+
+} // namespace cromadix
