@@ -49,6 +49,10 @@ QString cutToBytes(const QString &s, qsizetype maxBytes)
     qsizetype bytes = 0;
     for (qsizetype next = characters.toNextBoundary(); next > 0;
          next = characters.toNextBoundary()) {
+        // Qt's finder stops inside a surrogate pair that follows some scripts (Myanmar): never
+        // cut there, or the name would end in half a character.
+        if (next < s.size() && s.at(next).isLowSurrogate() && s.at(next - 1).isHighSurrogate())
+            continue;
         bytes += utf8Bytes(s, kept, next);
         if (bytes > maxBytes)
             break;

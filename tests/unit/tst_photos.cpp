@@ -638,6 +638,10 @@ void PhotosTest::longNameIsCutAtACharacterToFit_data()
         << QString(225, u'a') + "ñ" << 248 << QString(225, u'a');
     const QString face = QStringLiteral("😀"); // a surrogate pair, four bytes
     QTest::newRow("pairs never split") << face.repeated(100) << 248 << face.repeated(56);
+    // Where Qt's character finder stops inside the pair that follows a Myanmar letter.
+    QTest::newRow("a pair after a Myanmar letter never split")
+        << QString(221, u'a') + QStringLiteral("\u1004😀") << 248
+        << QString(221, u'a') + QStringLiteral("\u1004");
     const QString accented = QStringLiteral("e\u0301"); // e and a combining accent, three bytes
     QTest::newRow("a letter stays with its accent")
         << accented.repeated(100) << 248 << accented.repeated(75);

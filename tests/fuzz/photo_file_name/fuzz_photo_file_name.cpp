@@ -98,7 +98,11 @@ void checkName(const QString &name, const QString &stamp, int maxBytes)
         QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, safe);
         characters.setPosition(kept.size());
         REQUIRE("cut between two characters", characters.isAtBoundary(), name, file);
-        const qsizetype next = characters.toNextBoundary();
+        qsizetype next = characters.toNextBoundary();
+        // The finder may stop inside a surrogate pair; the next character ends after it.
+        while (next > 0 && next < safe.size() && safe.at(next).isLowSurrogate() &&
+               safe.at(next - 1).isHighSurrogate())
+            next = characters.toNextBoundary();
         REQUIRE("cut no earlier than needed",
                 safe.left(next).toUtf8().size() + tailBytes > qMax<qsizetype>(maxBytes, tailBytes),
                 name, file);
