@@ -3,7 +3,7 @@
 # Markdown table of the figures. Installs the Debian packages it needs when they are missing.
 # Never part of the tests: it reports, it does not judge a build.
 #
-#   bash bench/run.sh                    # everything, as reported in the README
+#   bash bench/run.sh                    # everything, as reported in bench/README.md
 #   PAIRS=5 ITERATIONS=200 IDLE_SECONDS=3 bash bench/run.sh   # a quicker look
 set -euo pipefail
 
