@@ -103,11 +103,12 @@ TShape &paletteHolding(TForm1 &form, TColor colour)
 
 // Plays the position through the window's own handlers, the way a player's drags and clicks
 // would reach them.
-void playPosition(TForm1 &form, QDateTime &now)
+void playPosition(TForm1 &form, QDateTime &now, qint64 &steadyMs)
 {
     GameController &game = form.controller();
     game.combinacion = kCode;
     const QDateTime start = now;
+    const qint64 startMs = steadyMs;
     for (const Code &guess : kGuesses) {
         TPanel &row = rowTagged(*form.Panel1, game.tirada);
         for (int p = 0; p < kCodeLength; ++p)
@@ -117,6 +118,7 @@ void playPosition(TForm1 &form, QDateTime &now)
         form.Button1->click();
     }
     now = start.addSecs(kElapsedSeconds);
+    steadyMs = startMs + kElapsedSeconds * 1000;
     form.Timer1Timer();
     form.Timer1->stop();
     game.MostrarCombinacion();
@@ -552,14 +554,18 @@ int main(int argc, char *argv[])
     options.folderOpener = &folders;
     options.urlOpener = &urls;
 
+    // The clock shows the time played by the steady count; both clocks are ours, so the picture
+    // never depends on when it is composed.
     QDateTime now(QDate(2024, 3, 1), QTime(10, 0, 0));
+    qint64 steadyMs = 0;
     TForm1 form(options);
     form.clock().now = [&now] { return now; };
+    form.clock().steady = [&steadyMs] { return steadyMs; };
     form.messageBox = [](const QString &) { fail("the position ended the game"); };
     form.show();
     QApplication::processEvents();
 
-    playPosition(form, now);
+    playPosition(form, now, steadyMs);
 
     // The window's background turns the picture's grey, so labels and button corners cut out
     // of the grab sit on the picture without a patch of another colour around them.
