@@ -13,9 +13,6 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" --target compose_help -j"$(nproc)"
 mkdir -p "$root/resources/help"
-# Offscreen, in Spanish so the clock reads as the game shows it, and with no player settings, so
-# that a player's own choices (the colour symbols) never reach the picture.
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-QT_QPA_PLATFORM=offscreen LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 XDG_CONFIG_HOME="$config" \
-    "$build/resources/compose_help" "$root/resources/help/ayuda.png" "$@"
+# The composer sets its own platform, locale, time zone and settings folder: the picture comes out
+# the same whoever runs it.
+"$build/resources/compose_help" "$root/resources/help/ayuda.png" "$@"
