@@ -17,6 +17,7 @@ QImage blank(int width, int height);
 // colour the picture happens to be shown on, and GIF and colour-key transparency can't hold it.
 QImage crisp(const QImage &drawn);
 
+// A painter on the picture with antialiased lines and text.
 struct Drawing {
     explicit Drawing(QImage &image) : painter(&image)
     {

@@ -4,6 +4,7 @@
 // run this by hand (through make-pictures.sh) when one of them has to change.
 //
 // usage: make_pictures RESOURCES_DIR [--sheet FILE]
+//   --sheet FILE  also writes an enlarged contact sheet of what was written, for a look.
 //
 // Each family of pictures is drawn in a file of its own: WindowIcon, ButtonImages, DragCursors,
 // DonationBanner; GifWriter encodes the banner and ContactSheet lays out the sheet.
