@@ -3,7 +3,7 @@
 # Markdown table of the figures. Installs the Debian packages it needs when they are missing.
 # Never part of the tests: it reports, it does not judge a build.
 #
-#   bash bench/run.sh                    # everything, as reported in the README
+#   bash bench/run.sh                    # everything, as reported in bench/README.md
 #   PAIRS=5 ITERATIONS=200 IDLE_SECONDS=3 bash bench/run.sh   # a quicker look
 set -euo pipefail
 
@@ -146,17 +146,18 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Cromadix$' | he
 sleep 1
 idle_phase "clock stopped (just started)" 0
 
-# Fill row 1 from the palette and press "Comprobar": the clock starts. The offsets are the
-# window's designed layout (ui/Layout.h): palette pegs, the holes of row 1, the button.
+# Fill row 1 from the palette and press "Comprobar": the clock starts. The points are the
+# window's designed layout, printed from ui/Layout.h: palette pegs, the holes of row 1, the button.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-for p in 0 1 2 3; do
-    px=$((X + 31 + 43 * p)); py=$((Y + 526))
-    hx=$((X + 32 + 40 * p)); hy=$((Y + 469))
+eval "$("$build/bench/layout_points")"
+for p in "${!hole_x[@]}"; do
+    px=$((X + palette_x[p])); py=$((Y + palette_y))
+    hx=$((X + hole_x[p])); hy=$((Y + hole_y))
     xdotool mousemove --sync "$px" "$py" mousedown 1 mousemove --sync $((px + 4)) $((py - 4)) \
         mousemove --sync "$hx" "$hy" mouseup 1
 done
 sleep 0.2
-xdotool mousemove --sync $((X + 428)) $((Y + 516)) click 1
+xdotool mousemove --sync $((X + check_x)) $((Y + check_y)) click 1
 xdotool mousemove 1 1
 sleep 1
 idle_phase "clock running" 1

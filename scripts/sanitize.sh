@@ -5,22 +5,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-asan"
-tests='^(unit|widgets|reliability)\.'
-jobs=$(nproc)
 
 # -O1 keeps the run quick and the stack traces readable; the Debug type keeps Qt's asserts.
 cmake -S "$root" -B "$build" -DCROMADIX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
-
-# Only what the chosen tests run: the executables their commands name.
-mapfile -t targets < <(find "$build/tests" -name CTestTestfile.cmake -exec cat {} + |
-    sed -En 's/^add_test\(\[=\[(unit|widgets|reliability)\.[^]]*\]=\] "([^"]*)".*/\2/p' |
-    xargs -r -n1 basename | sort -u)
-if [ ${#targets[@]} -eq 0 ]; then
-    echo "sanitize: no tests match $tests" >&2
-    exit 1
-fi
-cmake --build "$build" -j"$jobs" --target "${targets[@]}"
+# Only what the chosen tests run.
+source "$root/scripts/labelled-tests.sh"
+labels=(unit widgets reliability)
+build_labelled_tests "$build" "${labels[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
@@ -39,11 +31,10 @@ if "$probe" >"$probe.log" 2>&1 || ! grep -q 'ERROR: LeakSanitizer: detected memo
     exit 1
 fi
 
-cd "$build"
 status=0
-ctest --output-on-failure -j"$jobs" -R "$tests" || status=$?
+run_labelled_tests "$build" "${labels[@]}" || status=$?
 # A report from a sanitizer always fails its test; this also catches one that did not.
-if grep -En 'ERROR: (Address|Leak)Sanitizer|runtime error:' Testing/Temporary/LastTest.log; then
+if grep -En 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$build/Testing/Temporary/LastTest.log"; then
     echo "sanitize: sanitizer reports above" >&2
     status=1
 fi

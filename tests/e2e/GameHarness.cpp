@@ -60,27 +60,28 @@ GameHarness::~GameHarness()
     stopServer();
 }
 
-void GameHarness::fail(const QString &message)
+void GameHarness::fail(const QString &message, Where where)
 {
-    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
 }
 
-bool GameHarness::startServer(WindowManager manager, QSize screen)
+bool GameHarness::startServer(WindowManager manager, QSize screen, Where where)
 {
-    QList<const char *> tools{"Xvfb", "xdotool", "xwd", "xwininfo", "xdpyinfo", "xprop"};
+    QList<const char *> tools{"Xvfb", "xdotool", "xwd", "xwininfo", "xprop"};
     if (manager == WindowManager::Openbox)
         tools << "openbox";
     for (const char *tool : tools)
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             fail(QStringLiteral("%1 is not installed (scripts/setup.sh installs it)")
-                     .arg(QLatin1String(tool)));
+                     .arg(QLatin1String(tool)),
+                 where);
             return false;
         }
     QDir(QStringLiteral(CROMADIX_E2E_SHOTS) + QLatin1Char('/') + suite_).removeRecursively();
     QString error;
     if (!x_.start(&error, screen) ||
         (manager == WindowManager::Openbox && !x_.startWindowManager(&error))) {
-        fail(error);
+        fail(error, where);
         return false;
     }
     return true;
@@ -115,7 +116,7 @@ QStringList GameHarness::openRequests() const
     return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-bool GameHarness::launch(const Launch &how)
+bool GameHarness::launch(const Launch &how, Where where)
 {
     shutDown();
     function_ = fileSafe(QString::fromLatin1(QTest::currentTestFunction()));
@@ -127,7 +128,7 @@ bool GameHarness::launch(const Launch &how)
 
     folder_ = std::make_unique<QTemporaryDir>();
     if (!folder_->isValid()) {
-        fail(QStringLiteral("could not make a temporary folder"));
+        fail(QStringLiteral("could not make a temporary folder"), where);
         return false;
     }
     QDir dir(folder_->path());
@@ -139,7 +140,8 @@ bool GameHarness::launch(const Launch &how)
             qEnvironmentVariable("CROMADIX_E2E_GAME", QStringLiteral(CROMADIX_E2E_GAME));
         const QString exe = folder_->filePath(QStringLiteral("cromadix"));
         if (!QFile::copy(game, exe)) {
-            fail(QStringLiteral("could not copy the game %1 into a temporary folder").arg(game));
+            fail(QStringLiteral("could not copy the game %1 into a temporary folder").arg(game),
+                 where);
             return false;
         }
         QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -153,7 +155,7 @@ bool GameHarness::launch(const Launch &how)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile opener(dir.filePath(QStringLiteral("bin/xdg-open")));
     if (!opener.open(QIODevice::WriteOnly)) {
-        fail(QStringLiteral("could not write the stand-in xdg-open"));
+        fail(QStringLiteral("could not write the stand-in xdg-open"), where);
         return false;
     }
     opener.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" +
@@ -194,7 +196,8 @@ bool GameHarness::launch(const Launch &how)
             command.first(), env.value(QStringLiteral("PATH")).split(QLatin1Char(':')));
         if (found.isEmpty()) {
             fail(QStringLiteral("%1 is not on the PATH %2")
-                     .arg(command.first(), env.value(QStringLiteral("PATH"))));
+                     .arg(command.first(), env.value(QStringLiteral("PATH"))),
+                 where);
             return false;
         }
         command.first() = found;
@@ -204,7 +207,7 @@ bool GameHarness::launch(const Launch &how)
             QStringLiteral("chown"),
             {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(*how.user), dir.path()}, env);
         if (!owner.ok) {
-            fail(owner.error);
+            fail(owner.error, where);
             return false;
         }
         // The uid changes with setpriv, which would clear the signal that ends the game with us.
@@ -227,17 +230,17 @@ bool GameHarness::launch(const Launch &how)
     endWithTestProgram(game_);
     game_.start();
     if (!game_.waitForStarted(10000)) {
-        fail(QStringLiteral("the game did not start: %1").arg(game_.errorString()));
+        fail(QStringLiteral("the game did not start: %1").arg(game_.errorString()), where);
         return false;
     }
 
     mainWindow_ = waitForWindow(QStringLiteral("main window mapped"), QStringLiteral("^Cromadix$"),
-                                {}, 30000);
+                                {}, 30000, where);
     if (!mainWindow_)
         return false;
     offset_ = x_.windowGeometry(mainWindow_).topLeft() - kClientOrigin;
     Snapshot shot;
-    if (!waitFor(QStringLiteral("main window drawn"), expectFullPalette, &shot, 30000))
+    if (!waitFor(QStringLiteral("main window drawn"), expectFullPalette, &shot, 30000, where))
         return false;
     face_ = shot.at(kBackgroundSpot);
     return true;
@@ -257,46 +260,46 @@ void GameHarness::shutDown()
     folder_.reset();
 }
 
-bool GameHarness::click(QPoint client)
+bool GameHarness::click(QPoint client, Where where)
 {
     const ToolRun run =
         x_.xdotool(pointerTo(client) + pause("0.05") + QStringList{QStringLiteral("click"), "1"});
     if (!run.ok)
-        fail(run.error);
+        fail(run.error, where);
     return run.ok;
 }
 
-bool GameHarness::press(QPoint client)
+bool GameHarness::press(QPoint client, Where where)
 {
     const ToolRun run = x_.xdotool(pointerTo(client) + pause("0.05") +
                                    QStringList{QStringLiteral("mousedown"), "1"});
     if (!run.ok)
-        fail(run.error);
+        fail(run.error, where);
     return run.ok;
 }
 
-bool GameHarness::release()
+bool GameHarness::release(Where where)
 {
     const ToolRun run = x_.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     if (!run.ok)
-        fail(run.error);
+        fail(run.error, where);
     return run.ok;
 }
 
-bool GameHarness::moveTo(QPoint client)
+bool GameHarness::moveTo(QPoint client, Where where)
 {
     const ToolRun run = x_.xdotool(pointerTo(client));
     if (!run.ok)
-        fail(run.error);
+        fail(run.error, where);
     return run.ok;
 }
 
-bool GameHarness::drag(QPoint from, QPoint to)
+bool GameHarness::drag(QPoint from, QPoint to, Where where)
 {
-    return drags({{from, to}});
+    return drags({{from, to}}, where);
 }
 
-bool GameHarness::drags(const QList<std::pair<QPoint, QPoint>> &moves)
+bool GameHarness::drags(const QList<std::pair<QPoint, QPoint>> &moves, Where where)
 {
     // Press on the peg, pass halfway, arrive, release: what a hand does, with short pauses so
     // the pointer is seen at each place.
@@ -307,60 +310,60 @@ bool GameHarness::drags(const QList<std::pair<QPoint, QPoint>> &moves)
              << pause("0.05") << QStringLiteral("mouseup") << "1" << pause("0.08");
     const ToolRun run = x_.xdotool(args);
     if (!run.ok)
-        fail(run.error);
+        fail(run.error, where);
     return run.ok;
 }
 
-bool GameHarness::type(const QString &text)
+bool GameHarness::type(const QString &text, Where where)
 {
     const ToolRun run =
         x_.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
     if (!run.ok)
-        fail(run.error);
+        fail(run.error, where);
     return run.ok;
 }
 
-bool GameHarness::key(const QString &keysym)
+bool GameHarness::key(const QString &keysym, Where where)
 {
     const ToolRun run = x_.xdotool({QStringLiteral("key"), keysym});
     if (!run.ok)
-        fail(run.error);
+        fail(run.error, where);
     return run.ok;
 }
 
-bool GameHarness::keys(const QStringList &keysyms)
+bool GameHarness::keys(const QStringList &keysyms, Where where)
 {
     const ToolRun run =
         x_.xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), "80"} + keysyms);
     if (!run.ok)
-        fail(run.error);
+        fail(run.error, where);
     return run.ok;
 }
 
-bool GameHarness::focusMainWindow()
+bool GameHarness::focusMainWindow(Where where)
 {
     const ToolRun run = x_.xdotool(
         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(mainWindow_)});
     if (!run.ok)
-        fail(run.error);
+        fail(run.error, where);
     return run.ok;
 }
 
-bool GameHarness::parkPointer()
+bool GameHarness::parkPointer(Where where)
 {
     const ToolRun run =
         x_.xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
     if (!run.ok)
-        fail(run.error);
+        fail(run.error, where);
     return run.ok;
 }
 
-Snapshot GameHarness::look()
+Snapshot GameHarness::look(Where where)
 {
     QString error;
     QImage screen = x_.grabScreen(&error);
     if (screen.isNull()) {
-        fail(QStringLiteral("no screenshot: %1").arg(error));
+        fail(QStringLiteral("no screenshot: %1").arg(error), where);
         return {};
     }
     // Read as if the window's inside stood where it does on a bare server, on a screen at
@@ -379,22 +382,22 @@ void GameHarness::keep(const Snapshot &shot, const QString &step)
     shot.screen().save(file);
 }
 
-Snapshot GameHarness::lookAndKeep(const QString &step)
+Snapshot GameHarness::lookAndKeep(const QString &step, Where where)
 {
-    Snapshot shot = look();
+    Snapshot shot = look(where);
     if (!shot.isNull())
         keep(shot, step);
     return shot;
 }
 
 bool GameHarness::waitFor(const QString &step, const Expectation &expected, Snapshot *seen,
-                          int timeoutMs)
+                          int timeoutMs, Where where)
 {
     const QDeadlineTimer deadline(timeoutMs);
     Snapshot shot;
     QString difference;
     for (;;) {
-        shot = look();
+        shot = look(where);
         if (shot.isNull())
             return false;
         difference = expected(shot);
@@ -413,90 +416,95 @@ bool GameHarness::waitFor(const QString &step, const Expectation &expected, Snap
              .arg(step, difference,
                   game_.state() == QProcess::NotRunning ? QStringLiteral("; the game has ended")
                                                         : QString(),
-                  shotsFolder()));
+                  shotsFolder()),
+         where);
     return false;
 }
 
 qulonglong GameHarness::waitForWindow(const QString &step, const QString &namePattern,
-                                      const QList<qulonglong> &excluded, int timeoutMs)
+                                      const QList<qulonglong> &excluded, int timeoutMs, Where where)
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
         for (qulonglong id : x_.visibleWindows(namePattern))
             if (!excluded.contains(id)) {
-                lookAndKeep(step);
+                lookAndKeep(step, where);
                 return id;
             }
         QThread::msleep(kPollMs);
     } while (!deadline.hasExpired() && game_.state() == QProcess::Running);
-    lookAndKeep(step + QStringLiteral("-FAILED"));
+    lookAndKeep(step + QStringLiteral("-FAILED"), where);
     fail(QStringLiteral("%1: no window named like %2 showed within %3 s")
              .arg(step, namePattern)
-             .arg(timeoutMs / 1000));
+             .arg(timeoutMs / 1000),
+         where);
     return 0;
 }
 
-bool GameHarness::waitForWindowGone(const QString &step, qulonglong id, int timeoutMs)
+bool GameHarness::waitForWindowGone(const QString &step, qulonglong id, int timeoutMs, Where where)
 {
     const QDeadlineTimer deadline(timeoutMs);
     do {
         const ToolRun run = runTool(QStringLiteral("xwininfo"),
                                     {QStringLiteral("-id"), QString::number(id)}, x_.environment());
         if (!run.ok || !run.out.contains("IsViewable")) {
-            lookAndKeep(step);
+            lookAndKeep(step, where);
             return true;
         }
         QThread::msleep(kPollMs);
     } while (!deadline.hasExpired());
-    lookAndKeep(step + QStringLiteral("-FAILED"));
+    lookAndKeep(step + QStringLiteral("-FAILED"), where);
     fail(QStringLiteral("%1: window %2 still shown after %3 s")
              .arg(step)
              .arg(id)
-             .arg(timeoutMs / 1000));
+             .arg(timeoutMs / 1000),
+         where);
     return false;
 }
 
-bool GameHarness::fillRow(int row, const Code &code)
+bool GameHarness::fillRow(int row, const Code &code, Where where)
 {
     QList<std::pair<QPoint, QPoint>> moves;
     for (int p = 0; p < 4; ++p)
         moves.append({paletteCentre(code[std::size_t(p)]), holeCentre(row, p + 1)});
-    if (!drags(moves) || !parkPointer())
+    if (!drags(moves, where) || !parkPointer(where))
         return false;
-    return waitForRow(row, code);
+    return waitForRow(row, code, where);
 }
 
-bool GameHarness::typeRow(int row, const Code &code)
+bool GameHarness::typeRow(int row, const Code &code, Where where)
 {
     QStringList digits;
     for (int peg : code)
         digits << QString::number(peg + 1);
-    return keys(digits) && waitForRow(row, code);
+    return keys(digits, where) && waitForRow(row, code, where);
 }
 
-bool GameHarness::waitForRow(int row, const Code &code)
+bool GameHarness::waitForRow(int row, const Code &code, Where where)
 {
     const PegRow expected = {code[0], code[1], code[2], code[3]};
-    return waitFor(QStringLiteral("row %1 filled with %2").arg(row).arg(describe(code)),
-                   [&](const Snapshot &shot) {
-                       QString d = expectRow(shot, row, expected);
-                       return d.isEmpty() ? expectCheckButton(shot, true) : d;
-                   });
+    return waitFor(
+        QStringLiteral("row %1 filled with %2").arg(row).arg(describe(code)),
+        [&](const Snapshot &shot) {
+            QString d = expectRow(shot, row, expected);
+            return d.isEmpty() ? expectCheckButton(shot, true) : d;
+        },
+        nullptr, 20000, where);
 }
 
-bool GameHarness::playRow(int row, const Code &code, Snapshot *after)
+bool GameHarness::playRow(int row, const Code &code, Snapshot *after, Where where)
 {
-    return fillRow(row, code) && checkRow(row, after);
+    return fillRow(row, code, where) && checkRow(row, after, where);
 }
 
-bool GameHarness::checkRow(int row, Snapshot *after)
+bool GameHarness::checkRow(int row, Snapshot *after, Where where)
 {
-    if (!click(kCheckButton.center()) || !parkPointer())
+    if (!click(kCheckButton.center(), where) || !parkPointer(where))
         return false;
-    return waitForCheck(row, after);
+    return waitForCheck(row, after, where);
 }
 
-bool GameHarness::waitForCheck(int row, Snapshot *after)
+bool GameHarness::waitForCheck(int row, Snapshot *after, Where where)
 {
     return waitFor(
         QStringLiteral("row %1 checked").arg(row),
@@ -509,10 +517,10 @@ bool GameHarness::waitForCheck(int row, Snapshot *after)
                 return QStringLiteral("the code is still hidden after the last row");
             return expectOpenRow(shot, row + 1);
         },
-        after);
+        after, 20000, where);
 }
 
-int GameHarness::winByTheKeys(Snapshot *after)
+int GameHarness::winByTheKeys(Snapshot *after, Where where)
 {
     const Code hidden{kEmpty, kEmpty, kEmpty, kEmpty};
     QList<Played> rows;
@@ -523,11 +531,11 @@ int GameHarness::winByTheKeys(Snapshot *after)
             rows.append({guess, scoreShown(shot, row - 1)});
         const std::optional<Code> next = firstConsistent(rows);
         if (!next) {
-            fail(QStringLiteral("the key rows shown contradict each other"));
+            fail(QStringLiteral("the key rows shown contradict each other"), where);
             return 0;
         }
         guess = *next;
-        if (!playRow(row, guess, &shot))
+        if (!playRow(row, guess, &shot, where))
             return 0;
         if (shot.secret() != hidden) {
             if (after)
@@ -535,16 +543,16 @@ int GameHarness::winByTheKeys(Snapshot *after)
             return row;
         }
     }
-    fail(QStringLiteral("twelve rows were not enough for a player who follows the keys"));
+    fail(QStringLiteral("twelve rows were not enough for a player who follows the keys"), where);
     return 0;
 }
 
-qulonglong GameHarness::waitForMessageBox(const QString &step)
+qulonglong GameHarness::waitForMessageBox(const QString &step, Where where)
 {
-    return waitForWindow(step, QStringLiteral("^Cromadix$"), {mainWindow_});
+    return waitForWindow(step, QStringLiteral("^Cromadix$"), {mainWindow_}, 20000, where);
 }
 
-QImage GameHarness::waitUntilDrawn(const QString &step, qulonglong window)
+QImage GameHarness::waitUntilDrawn(const QString &step, qulonglong window, Where where)
 {
     const QDeadlineTimer deadline(20000);
     QImage picture;
@@ -569,13 +577,14 @@ QImage GameHarness::waitUntilDrawn(const QString &step, qulonglong window)
     } while (!deadline.hasExpired());
     if (!picture.isNull())
         keep(Snapshot(picture, face_), step + QStringLiteral("-FAILED"));
-    fail(QStringLiteral("%1: window %2 never drew itself: %3").arg(step).arg(window).arg(why));
+    fail(QStringLiteral("%1: window %2 never drew itself: %3").arg(step).arg(window).arg(why),
+         where);
     return {};
 }
 
-bool GameHarness::closeWithReturn(const QString &step, qulonglong window)
+bool GameHarness::closeWithReturn(const QString &step, qulonglong window, Where where)
 {
-    return key(QStringLiteral("Return")) && waitForWindowGone(step, window);
+    return key(QStringLiteral("Return"), where) && waitForWindowGone(step, window, 20000, where);
 }
 
 QString expectRow(const Snapshot &shot, int row, const PegRow &pegs)

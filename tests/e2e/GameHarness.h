@@ -13,9 +13,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <utility>
 
 // Ends the test function when the condition is false or a helper already recorded a failure.
+// Helpers record theirs at the line of the test that called them (see Where).
 #define E2E_REQUIRE(condition)                                                                     \
     do {                                                                                           \
         const bool e2eHeld_ = static_cast<bool>(condition);                                        \
@@ -29,6 +31,10 @@
 
 namespace cromadix::e2e
 {
+
+// Where a helper was called from: every helper that can fail takes it as its last argument,
+// left to its default, so that a failure names the test's own file and line.
+using Where = std::source_location;
 
 // What the screen should show: empty when it does, otherwise the first difference, in words.
 using Expectation = std::function<QString(const Snapshot &)>;
@@ -45,7 +51,8 @@ public:
     // Once per test program. With a window manager the main window has a frame, and every
     // point and screenshot is taken relative to where its inside really stands.
     enum class WindowManager { None, Openbox };
-    bool startServer(WindowManager manager = WindowManager::None, QSize screen = QSize(1280, 1024));
+    bool startServer(WindowManager manager = WindowManager::None, QSize screen = QSize(1280, 1024),
+                     Where where = Where::current());
     void stopServer();
     // How launch() starts the game; by default a copy of the built game, run from a folder of
     // its own (so its "fotos" lands there).
@@ -60,7 +67,7 @@ public:
         std::function<bool(const QDir &)> prepare;
     };
     // One fresh game per test function, its screenshots in e2e-shots/<suite>/<function>/.
-    bool launch(const Launch &how = {});
+    bool launch(const Launch &how = {}, Where where = Where::current());
     // Added to the game's environment at every launch.
     void setExtraEnvironment(const QProcessEnvironment &extra) { extra_ = extra; }
     void shutDown();
@@ -76,55 +83,58 @@ public:
     QStringList openRequests() const;
 
     // The player's hands; points in client coordinates of the main window.
-    bool click(QPoint client);
-    bool press(QPoint client);
-    bool release();
-    bool moveTo(QPoint client);
-    bool drag(QPoint from, QPoint to);
-    bool drags(const QList<std::pair<QPoint, QPoint>> &moves);
-    bool type(const QString &text);
-    bool key(const QString &keysym);
+    bool click(QPoint client, Where where = Where::current());
+    bool press(QPoint client, Where where = Where::current());
+    bool release(Where where = Where::current());
+    bool moveTo(QPoint client, Where where = Where::current());
+    bool drag(QPoint from, QPoint to, Where where = Where::current());
+    bool drags(const QList<std::pair<QPoint, QPoint>> &moves, Where where = Where::current());
+    bool type(const QString &text, Where where = Where::current());
+    bool key(const QString &keysym, Where where = Where::current());
     // Keys one after another, as xdotool names them ("3", "BackSpace", "Return").
-    bool keys(const QStringList &keysyms);
+    bool keys(const QStringList &keysyms, Where where = Where::current());
     // Gives the main window the keyboard, which no window manager does here.
-    bool focusMainWindow();
+    bool focusMainWindow(Where where = Where::current());
     // Off the window, so no hover look is left on any control.
-    bool parkPointer();
+    bool parkPointer(Where where = Where::current());
 
     // What the player sees.
-    Snapshot look();
+    Snapshot look(Where where = Where::current());
     void keep(const Snapshot &shot, const QString &step);
-    Snapshot lookAndKeep(const QString &step);
+    Snapshot lookAndKeep(const QString &step, Where where = Where::current());
     bool waitFor(const QString &step, const Expectation &expected, Snapshot *seen = nullptr,
-                 int timeoutMs = 20000);
+                 int timeoutMs = 20000, Where where = Where::current());
     // A mapped window named by the pattern that is none of those excluded; 0 on timeout.
     qulonglong waitForWindow(const QString &step, const QString &namePattern,
-                             const QList<qulonglong> &excluded = {}, int timeoutMs = 20000);
-    bool waitForWindowGone(const QString &step, qulonglong id, int timeoutMs = 20000);
+                             const QList<qulonglong> &excluded = {}, int timeoutMs = 20000,
+                             Where where = Where::current());
+    bool waitForWindowGone(const QString &step, qulonglong id, int timeoutMs = 20000,
+                           Where where = Where::current());
 
     // Game moves made of the above.
-    bool fillRow(int row, const Code &code);
+    bool fillRow(int row, const Code &code, Where where = Where::current());
     // The same with the keyboard: the palette pegs' digits.
-    bool typeRow(int row, const Code &code);
+    bool typeRow(int row, const Code &code, Where where = Where::current());
     // Waits until the row in play shows the code and "Comprobar" is enabled.
-    bool waitForRow(int row, const Code &code);
+    bool waitForRow(int row, const Code &code, Where where = Where::current());
     // Presses "Comprobar" and waits for the row's keys and then the next row or the code.
-    bool checkRow(int row, Snapshot *after);
+    bool checkRow(int row, Snapshot *after, Where where = Where::current());
     // Waits for what a check of the row shows: its keys, then the next row or the code.
-    bool waitForCheck(int row, Snapshot *after);
-    bool playRow(int row, const Code &code, Snapshot *after); // fillRow, then checkRow
+    bool waitForCheck(int row, Snapshot *after, Where where = Where::current());
+    bool playRow(int row, const Code &code, Snapshot *after,
+                 Where where = Where::current()); // fillRow, then checkRow
     // Plays each row with the first code that fits every key row seen so far, until the code
     // shows: the last row played, or 0 with the failure recorded. *after: the board then, which
     // the end-of-game box may partly hide.
-    int winByTheKeys(Snapshot *after);
+    int winByTheKeys(Snapshot *after, Where where = Where::current());
     // The end-of-game box: a second top-level window titled "Cromadix". 0 when none shows.
-    qulonglong waitForMessageBox(const QString &step);
-    bool closeWithReturn(const QString &step, qulonglong window);
+    qulonglong waitForMessageBox(const QString &step, Where where = Where::current());
+    bool closeWithReturn(const QString &step, qulonglong window, Where where = Where::current());
     // The window's own picture (see XSession::grabWindow) once it has drawn itself.
-    QImage waitUntilDrawn(const QString &step, qulonglong window);
+    QImage waitUntilDrawn(const QString &step, qulonglong window, Where where = Where::current());
 
-    // Records a failure in the running test.
-    static void fail(const QString &message);
+    // Records a failure in the running test, at the place named.
+    static void fail(const QString &message, Where where = Where::current());
 
     // Where this test function's screenshots go.
     QString shotsFolder() const;

@@ -1,6 +1,7 @@
 #include "Snapshot.h"
 
 #include "Design.h"
+#include "Style.h"
 
 namespace cromadix::e2e
 {
@@ -9,8 +10,6 @@ using namespace design;
 
 namespace
 {
-// The style's caption colour for a disabled button.
-constexpr QRgb kDisabledCaption = 0xFFA39DB8;
 // Enough caption pixels to tell the text is there; "Comprobar" has a few dozen pure ones.
 constexpr int kCaptionPixels = 10;
 } // namespace
@@ -152,10 +151,11 @@ int Snapshot::count(const QRect &client, QRgb colour) const
 
 Snapshot::Look Snapshot::checkButton() const
 {
+    static const QRgb disabledCaption = styleColour(QStringLiteral("DisabledButtonText"));
     const int black = count(kCheckButton, kBlack);
     if (black >= kCaptionPixels)
         return Look::Enabled;
-    if (black == 0 && count(kCheckButton, kDisabledCaption) >= kCaptionPixels)
+    if (black == 0 && count(kCheckButton, disabledCaption) >= kCaptionPixels)
         return Look::Disabled;
     return Look::Unclear;
 }

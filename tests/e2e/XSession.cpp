@@ -1,7 +1,6 @@
 #include "XSession.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 #include <QtEndian>
@@ -129,44 +128,38 @@ XSession::~XSession()
 
 bool XSession::start(QString *error, QSize size)
 {
-    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (int n = 90; n <= 120; ++n) {
-        const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(n);
-        if (QFile::exists(lock) || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            continue;
-        const QString display = QStringLiteral(":%1").arg(n);
-        xvfb_.setProgram(QStringLiteral("Xvfb"));
-        xvfb_.setArguments({display, QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                            QStringLiteral("-noreset")});
-        xvfb_.setStandardOutputFile(QProcess::nullDevice());
-        xvfb_.setStandardErrorFile(QProcess::nullDevice());
-        endWithTestProgram(xvfb_);
-        xvfb_.start();
-        if (!xvfb_.waitForStarted(10000)) {
-            *error = QStringLiteral("Xvfb did not start: %1").arg(xvfb_.errorString());
-            return false;
-        }
-        // Another run may take the same display between our look and Xvfb's own lock, so the
-        // display counts as ours only when its lock names our process.
-        const QDeadlineTimer deadline(20000);
-        while (!deadline.hasExpired() && xvfb_.state() == QProcess::Running) {
-            QProcessEnvironment probe = env;
-            probe.insert(QStringLiteral("DISPLAY"), display);
-            QFile lockFile(lock);
-            if (runTool(QStringLiteral("xdpyinfo"), {}, probe, 10000).ok &&
-                lockFile.open(QIODevice::ReadOnly) &&
-                lockFile.readAll().trimmed().toLongLong() == xvfb_.processId()) {
-                display_ = display;
-                return true;
-            }
-            QThread::msleep(100);
-        }
-        stop();
+    // Xvfb picks a free display itself and writes its number on standard output once it takes
+    // connections, so two runs side by side never reach for the same one.
+    xvfb_.setProgram(QStringLiteral("Xvfb"));
+    xvfb_.setArguments(
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
+         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    xvfb_.setStandardErrorFile(QProcess::nullDevice());
+    endWithTestProgram(xvfb_);
+    xvfb_.start();
+    if (!xvfb_.waitForStarted(10000)) {
+        *error = QStringLiteral("Xvfb did not start: %1").arg(xvfb_.errorString());
+        return false;
     }
-    *error = QStringLiteral("no free display from :90 to :120 took our Xvfb");
-    return false;
+    const QDeadlineTimer deadline(20000);
+    QByteArray told;
+    while (!told.contains('\n') && xvfb_.state() == QProcess::Running && !deadline.hasExpired()) {
+        xvfb_.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        told += xvfb_.readAllStandardOutput();
+    }
+    bool number = false;
+    const int n = told.trimmed().toInt(&number);
+    if (!told.contains('\n') || !number) {
+        *error = xvfb_.state() == QProcess::Running
+                     ? QStringLiteral("Xvfb named no display within 20 s")
+                     : QStringLiteral("Xvfb ended before it named its display (exit code %1)")
+                           .arg(xvfb_.exitCode());
+        stop();
+        return false;
+    }
+    display_ = QStringLiteral(":%1").arg(n);
+    return true;
 }
 
 bool XSession::startWindowManager(QString *error)

@@ -35,7 +35,7 @@ void endWithTestProgram(QProcess &child);
 // a 24-bit Xvfb screen gives. A null image on failure, with the reason in *error.
 QImage decodeXwd(const QByteArray &dump, QString *error);
 
-// An Xvfb of our own, on the first free display from :90 to :120, and the X tools aimed at it.
+// An Xvfb of our own, on a display it finds free, and the X tools aimed at it.
 class XSession
 {
 public:

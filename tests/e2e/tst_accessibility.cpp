@@ -3,7 +3,7 @@
 // through the AT-SPI GObject bindings. The listener reads the tree, then hears a whole game won
 // with the keyboard by a player who knows only what the screen reader says.
 #include "AtSpiSession.h"
-#include "GameHarness.h"
+#include "E2ETest.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -64,34 +64,41 @@ QStringList digits(const Code &code)
 
 } // namespace
 
-class AccessibilityTest : public QObject
+class AccessibilityTest : public E2ETest
 {
     Q_OBJECT
-    GameHarness h{QStringLiteral("accessibility")};
     AtSpiSession spi;
 
-private slots:
-    void initTestCase() { E2E_REQUIRE(h.startServer()); }
-    void cleanupTestCase() { h.stopServer(); }
-    void init();
-    void cleanup();
+public:
+    AccessibilityTest() : E2ETest(QStringLiteral("accessibility")) {}
 
+protected:
+    // The game on a private accessibility bus, with a listener on it.
+    bool launchGame() override;
+    void endGame() override;
+
+private slots:
     void screenReaderReadsTheBoardAndHearsAGameWon();
 };
 
-void AccessibilityTest::init()
+bool AccessibilityTest::launchGame()
 {
     QString error;
-    if (!spi.start(h.x().environment(), &error))
+    if (!spi.start(h.x().environment(), &error)) {
         GameHarness::fail(error);
-    E2E_REQUIRE(!QTest::currentTestFailed());
+        return false;
+    }
     h.setExtraEnvironment(spi.gameEnvironment());
-    E2E_REQUIRE(h.launch());
-    if (!spi.listen(QStringLiteral("Cromadix"), &error))
+    if (!h.launch())
+        return false;
+    if (!spi.listen(QStringLiteral("Cromadix"), &error)) {
         GameHarness::fail(error);
+        return false;
+    }
+    return true;
 }
 
-void AccessibilityTest::cleanup()
+void AccessibilityTest::endGame()
 {
     // What the listener heard, beside the screenshots.
     QFile log(h.shotsFolder() + QStringLiteral("/atspi.log"));

@@ -1,12 +1,14 @@
 // The colour cursor as the X server shows it during a drag: the carried colour, with its hotspot
 // on the picture's top-left pixel, and the no-drop cursor over a place that refuses.
 #include "Design.h"
-#include "GameHarness.h"
+#include "E2ETest.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 
 #include <QThread>
+
+#include <memory>
 
 using namespace cromadix::e2e;
 using namespace cromadix::e2e::design;
@@ -50,23 +52,23 @@ bool waitForCursor(Display *display, const std::function<bool(const ServerCursor
 
 } // namespace
 
-class CursorTest : public QObject
+class CursorTest : public E2ETest
 {
     Q_OBJECT
-    GameHarness h{QStringLiteral("cursor")};
+
+public:
+    CursorTest() : E2ETest(QStringLiteral("cursor")) {}
 
 private slots:
-    void initTestCase() { E2E_REQUIRE(h.startServer()); }
-    void cleanupTestCase() { h.stopServer(); }
-    void init() { E2E_REQUIRE(h.launch()); }
-    void cleanup() { h.shutDown(); }
-
     void dragShowsTheCarriedColourWithTheHotspotTopLeft();
 };
 
 void CursorTest::dragShowsTheCarriedColourWithTheHotspotTopLeft()
 {
-    Display *display = XOpenDisplay(h.x().display().toLatin1().constData());
+    // Closed however the test ends.
+    const std::unique_ptr<Display, int (*)(Display *)> connection(
+        XOpenDisplay(h.x().display().toLatin1().constData()), XCloseDisplay);
+    Display *display = connection.get();
     QVERIFY(display);
     int eventBase = 0, errorBase = 0;
     QVERIFY(XFixesQueryExtension(display, &eventBase, &errorBase));
@@ -103,7 +105,6 @@ void CursorTest::dragShowsTheCarriedColourWithTheHotspotTopLeft()
     E2E_REQUIRE(h.waitFor(QStringLiteral("dropped"), [](const Snapshot &shot) {
         return shot.row(1)[0] == 0 ? QString() : QStringLiteral("hole 1 is not red");
     }));
-    XCloseDisplay(display);
 }
 
 QTEST_GUILESS_MAIN(CursorTest)

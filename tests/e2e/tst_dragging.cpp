@@ -1,7 +1,7 @@
 // Dragging pegs with the real pointer: what each kind of drop does, what is refused, and what
 // "Comprobar" makes of a row.
 #include "Design.h"
-#include "GameHarness.h"
+#include "E2ETest.h"
 
 using namespace cromadix::e2e;
 using namespace cromadix::e2e::design;
@@ -44,17 +44,14 @@ QString unchangedBut(const Snapshot &before, const Snapshot &after, const QList<
 
 } // namespace
 
-class DraggingTest : public QObject
+class DraggingTest : public E2ETest
 {
     Q_OBJECT
-    GameHarness h{QStringLiteral("dragging")};
+
+public:
+    DraggingTest() : E2ETest(QStringLiteral("dragging")) {}
 
 private slots:
-    void initTestCase() { E2E_REQUIRE(h.startServer()); }
-    void cleanupTestCase() { h.stopServer(); }
-    void init() { E2E_REQUIRE(h.launch()); }
-    void cleanup() { h.shutDown(); }
-
     void dropsFollowTheRulesAndRefusedOnesChangeNothing();
     void checkedRowIsLockedAndItsKeysAddUpWithTheOtherColours();
 };

@@ -2,7 +2,7 @@
 // palette pegs into the row, Backspace takes the last one back, Return checks, and S shows and
 // hides the colour symbols.
 #include "Design.h"
-#include "GameHarness.h"
+#include "E2ETest.h"
 
 using namespace cromadix::e2e;
 using namespace cromadix::e2e::design;
@@ -21,17 +21,14 @@ int notIn(const Code &code)
 
 } // namespace
 
-class KeyboardTest : public QObject
+class KeyboardTest : public E2ETest
 {
     Q_OBJECT
-    GameHarness h{QStringLiteral("keyboard")};
+
+public:
+    KeyboardTest() : E2ETest(QStringLiteral("keyboard")) {}
 
 private slots:
-    void initTestCase() { E2E_REQUIRE(h.startServer()); }
-    void cleanupTestCase() { h.stopServer(); }
-    void init() { E2E_REQUIRE(h.launch()); }
-    void cleanup() { h.shutDown(); }
-
     void symbolsShowAndHideWithS();
     void wholeGameWonWithKeysAlone();
 };

@@ -1,24 +1,21 @@
 // A lost game: twelve rows that cannot be the code, the revealed code and the red result, and
 // "Comprobar" left on, which shows the same box again and changes nothing else.
 #include "Design.h"
-#include "GameHarness.h"
+#include "E2ETest.h"
 
 #include <QThread>
 
 using namespace cromadix::e2e;
 using namespace cromadix::e2e::design;
 
-class LossTest : public QObject
+class LossTest : public E2ETest
 {
     Q_OBJECT
-    GameHarness h{QStringLiteral("loss")};
+
+public:
+    LossTest() : E2ETest(QStringLiteral("loss")) {}
 
 private slots:
-    void initTestCase() { E2E_REQUIRE(h.startServer()); }
-    void cleanupTestCase() { h.stopServer(); }
-    void init() { E2E_REQUIRE(h.launch()); }
-    void cleanup() { h.shutDown(); }
-
     void twelveWrongRowsLoseAndCheckingAgainOnlyRepeatsTheBox();
 };
 

@@ -1,7 +1,7 @@
 // Around a game: starting again midway, the help window over a running clock, the donation
 // link, and leaving with "Salir".
 #include "Design.h"
-#include "GameHarness.h"
+#include "E2ETest.h"
 
 #include <QThread>
 
@@ -14,21 +14,18 @@ namespace
 constexpr QRect kHelpPicture{0, 0, 608, 628};
 } // namespace
 
-class SessionTest : public QObject
+class SessionTest : public E2ETest
 {
     Q_OBJECT
-    GameHarness h{QStringLiteral("session")};
 
     // Plays row 1 with a code that does not win, starting again in the rare game where it does;
     // the clock runs from then on.
     bool startClock(Snapshot *shot);
 
-private slots:
-    void initTestCase() { E2E_REQUIRE(h.startServer()); }
-    void cleanupTestCase() { h.stopServer(); }
-    void init() { E2E_REQUIRE(h.launch()); }
-    void cleanup() { h.shutDown(); }
+public:
+    SessionTest() : E2ETest(QStringLiteral("session")) {}
 
+private slots:
     void restartMidGameLeavesOnlyAnEmptyRowOneAndTheName();
     void helpShowsOverTheRunningClockAndClosesWithEnterOrCerrarNotEscape_data();
     void helpShowsOverTheRunningClockAndClosesWithEnterOrCerrarNotEscape();

@@ -1,7 +1,7 @@
 // A screen too small for the window at its designed place (1024 x 768, under openbox): the
 // window moves, frame and all, the least needed to fit, and "Salir" is within reach.
 #include "Design.h"
-#include "GameHarness.h"
+#include "E2ETest.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -9,19 +9,18 @@
 using namespace cromadix::e2e;
 using namespace cromadix::e2e::design;
 
-class SmallScreenTest : public QObject
+class SmallScreenTest : public E2ETest
 {
     Q_OBJECT
-    GameHarness h{QStringLiteral("small_screen")};
+
+public:
+    SmallScreenTest()
+        : E2ETest(QStringLiteral("small_screen"),
+                  {GameHarness::WindowManager::Openbox, QSize(1024, 768)})
+    {
+    }
 
 private slots:
-    void initTestCase()
-    {
-        E2E_REQUIRE(h.startServer(GameHarness::WindowManager::Openbox, QSize(1024, 768)));
-    }
-    void cleanupTestCase() { h.stopServer(); }
-    void init() { E2E_REQUIRE(h.launch()); }
-    void cleanup() { h.shutDown(); }
 
     void windowMovesTheLeastIntoTheScreenAndSalirWorks();
 };

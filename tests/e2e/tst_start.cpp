@@ -1,7 +1,7 @@
 // The game as it opens: where the window stands, what the board and the controls show, and
 // the name box with its cue.
 #include "Design.h"
-#include "GameHarness.h"
+#include "E2ETest.h"
 
 #include <QFileInfo>
 
@@ -40,17 +40,14 @@ constexpr QPoint kClearButton{kNameBox.right() - 9, kNameBox.center().y()};
 
 } // namespace
 
-class StartTest : public QObject
+class StartTest : public E2ETest
 {
     Q_OBJECT
-    GameHarness h{QStringLiteral("start")};
+
+public:
+    StartTest() : E2ETest(QStringLiteral("start")) {}
 
 private slots:
-    void initTestCase() { E2E_REQUIRE(h.startServer()); }
-    void cleanupTestCase() { h.stopServer(); }
-    void init() { E2E_REQUIRE(h.launch()); }
-    void cleanup() { h.shutDown(); }
-
     void windowOpensWhereDesignedWithItsPhotosFolder();
     void boardOpensWithOnlyRowOneAndTheCodeHidden();
     void controlsAreDrawnAndThePhotoButtonIsNot();

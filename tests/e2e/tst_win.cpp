@@ -2,7 +2,7 @@
 // seen so far, the revealed code and the result, the stopped clock, the photo of the board and
 // the photos folder.
 #include "Design.h"
-#include "GameHarness.h"
+#include "E2ETest.h"
 #include "PhotoFile.h"
 
 #include <QDateTime>
@@ -15,17 +15,14 @@
 using namespace cromadix::e2e;
 using namespace cromadix::e2e::design;
 
-class WinTest : public QObject
+class WinTest : public E2ETest
 {
     Q_OBJECT
-    GameHarness h{QStringLiteral("win")};
+
+public:
+    WinTest() : E2ETest(QStringLiteral("win")) {}
 
 private slots:
-    void initTestCase() { E2E_REQUIRE(h.startServer()); }
-    void cleanupTestCase() { h.stopServer(); }
-    void init() { E2E_REQUIRE(h.launch()); }
-    void cleanup() { h.shutDown(); }
-
     void solvedCodeWinsThenThePhotoAndTheFolder();
 };
 

@@ -2,7 +2,7 @@
 // their designed places, and the help window belongs to the main window, so the manager can
 // neither minimise it away alone nor leave the main window blocked behind nothing.
 #include "Design.h"
-#include "GameHarness.h"
+#include "E2ETest.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -20,21 +20,21 @@ bool shown(XSession &x, const QString &name, qulonglong id)
 
 } // namespace
 
-class WindowManagerTest : public QObject
+class WindowManagerTest : public E2ETest
 {
     Q_OBJECT
-    GameHarness h{QStringLiteral("window_manager")};
 
     // Opens the help window and returns it; 0 on failure.
     qulonglong openHelp();
     bool closeHelp(qulonglong help);
 
-private slots:
-    void initTestCase() { E2E_REQUIRE(h.startServer(GameHarness::WindowManager::Openbox)); }
-    void cleanupTestCase() { h.stopServer(); }
-    void init() { E2E_REQUIRE(h.launch()); }
-    void cleanup() { h.shutDown(); }
+public:
+    WindowManagerTest()
+        : E2ETest(QStringLiteral("window_manager"), {GameHarness::WindowManager::Openbox})
+    {
+    }
 
+private slots:
     void windowsStandFramedAtTheirDesignedPlaces();
     void helpIsAModalDialogOfTheMainWindowWithOnlyACloseBox();
     void minimisingTheHelpWindowTakesTheMainWindowAlong();

@@ -6,7 +6,7 @@
 //   CROMADIX_INSTALLED_GAME   the installed program
 //   CROMADIX_PLAYER_UID       the player's user id (and group id)
 #include "Design.h"
-#include "GameHarness.h"
+#include "E2ETest.h"
 #include "PhotoFile.h"
 
 #include <QDir>
@@ -63,10 +63,9 @@ QStringList execCommand(const QString &exec)
 
 } // namespace
 
-class InstalledTest : public QObject
+class InstalledTest : public E2ETest
 {
     Q_OBJECT
-    GameHarness h{QStringLiteral("installed")};
     QString entry, game;
     uint player = 0;
 
@@ -80,16 +79,22 @@ class InstalledTest : public QObject
         return how;
     }
 
+public:
+    InstalledTest() : E2ETest(QStringLiteral("installed")) {}
+
+protected:
+    // The installed game and its player, named by installed.sh.
+    void prepareSuite() override;
+    // Each test starts the game its own way.
+    bool launchGame() override { return true; }
+
 private slots:
-    void initTestCase();
-    void cleanupTestCase() { h.stopServer(); }
-    void cleanup() { h.shutDown(); }
 
     void theMenuEntryStartsTheGame();
     void aWonGamesPhotoGoesToThePlayersPicturesFolder();
 };
 
-void InstalledTest::initTestCase()
+void InstalledTest::prepareSuite()
 {
     entry = required("CROMADIX_INSTALLED_ENTRY");
     game = required("CROMADIX_INSTALLED_GAME");
@@ -108,7 +113,6 @@ void InstalledTest::initTestCase()
              qPrintable(QStringLiteral("user %1 may write into %2, or setpriv failed: %3")
                             .arg(player)
                             .arg(QFileInfo(game).absolutePath(), writable.error)));
-    E2E_REQUIRE(h.startServer());
 }
 
 void InstalledTest::theMenuEntryStartsTheGame()

@@ -74,6 +74,19 @@ inline Code guessIn(BoardControl &row)
     return guess;
 }
 
+// The keys a guess earns, worked out here rather than by the scoring under test: the code's
+// colours all differ, so each of them found in the guess is one key, green where it stands in
+// the same place.
+inline Score expectedScore(const Code &code, const Code &guess)
+{
+    int exact = 0, found = 0;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        exact += guess[i] == code[i];
+        found += std::find(guess.begin(), guess.end(), code[i]) != guess.end();
+    }
+    return Score{exact, found - exact};
+}
+
 inline QString colourName(TColor c)
 {
     return QStringLiteral("%1").arg(c, 8, 16, QLatin1Char('0'));
@@ -148,7 +161,7 @@ inline QString brokenInvariant(PlayedBoard &b, const Code &finalGuess)
         if (k.visible() != checked)
             return QStringLiteral("key row %1 is %2").arg(m).arg(k.visible() ? "shown" : "hidden");
         // Checked rows keep keys that score their guess; the others have blank keys.
-        const Score s = checked ? scoreGuess(g.combinacion, guessIn(r)) : Score{0, 0};
+        const Score s = checked ? expectedScore(g.combinacion, guessIn(r)) : Score{0, 0};
         for (int key = 1; key <= kCodeLength; ++key) {
             const TColor want = key <= s.exact               ? clGreen
                                 : key <= s.exact + s.partial ? clBlack

@@ -6,12 +6,13 @@
 
 #include <QClipboard>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWindow>
 
 #include <unistd.h>
 
 using namespace cromadix;
+using cromadix::test::missingColours;
+using cromadix::test::SeenBox;
 using cromadix::test::Window;
 
 namespace
@@ -44,38 +45,6 @@ QString units(std::initializer_list<char16_t> codes)
     for (char16_t c : codes)
         s += QChar(c);
     return s;
-}
-
-// Four colours outside the code: a row that scores nothing.
-QByteArray missing(const QByteArray &code)
-{
-    QByteArray out;
-    for (char c = '1'; c <= '8' && out.size() < 4; ++c)
-        if (!code.contains(c))
-            out += c;
-    return out;
-}
-
-struct ModalBox {
-    bool seen = false;
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Presses |button| and reads and closes the modal box it opens, if any.
-ModalBox pressAndCloseModal(Window &w, QWidget *button)
-{
-    ModalBox box;
-    QTimer::singleShot(0, [&box] {
-        auto *mb = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!mb)
-            return;
-        box = {true, mb->windowTitle(), mb->text(), mb->icon()};
-        mb->close();
-    });
-    w.click(button);
-    QCoreApplication::processEvents();
-    return box;
 }
 
 } // namespace
@@ -180,14 +149,19 @@ void HostileNamesTest::nameNeitherBreaksTheWindowNorLosesThePhoto()
     QCOMPARE(f.windowHandle()->title(), titleFor(text));
 
     // A lost game tells the name, and shows it on the board.
-    const QByteArray wrong = missing(w.code());
+    const QByteArray wrong = missingColours(w.code());
     for (int n = 1; n <= kRows; ++n) {
         w.fillRow(wrong.constData());
         w.click(f.Button1);
     }
     QCOMPARE(w.messages, QStringList{QStringLiteral("¡¡¡ LO SIENTO !!!\r\n") + text +
                                      QStringLiteral("\r\n\r\n¡¡¡ Fallaste 12 intentos !!!")});
-    QVERIFY(!f.grab().isNull());
+    QVERIFY(f.Label2->isVisible());
+    QString shownName = text; // the board breaks lines at CR LF as at LF
+    shownName.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(f.Label2->text(), QStringLiteral("¡¡¡ LO SIENTO !!!\n") + shownName +
+                                   QStringLiteral("\n\n¡¡¡ Fallaste 12 intentos !!!"));
+    f.Label2->grab(); // painted as it stands, under the sanitizers' eyes
 
     // So does a won one, after a restart that keeps the name.
     w.click(f.Button2);
@@ -210,7 +184,7 @@ void HostileNamesTest::nameNeitherBreaksTheWindowNorLosesThePhoto()
             .fileName();
     QVERIFY(fileName.toUtf8().size() <= pathconf(folder.toLocal8Bit(), _PC_NAME_MAX));
     QVERIFY(!fileName.startsWith(u'.'));
-    const ModalBox box = pressAndCloseModal(w, f.Button3);
+    const SeenBox box = w.clickAndReadBox(f.Button3);
     const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
                                                        QDir::System | QDir::NoDotAndDotDot);
     QVERIFY2(!box.seen, qPrintable(box.text.left(300)));

@@ -1,5 +1,6 @@
 #include "BmpWriter.h"
 #include "DateTime.h"
+#include "FaultySink.h"
 #include "FileTree.h"
 #include "PhotoFileName.h"
 #include "PhotoFolder.h"
@@ -11,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -22,7 +22,9 @@
 #include <sys/statvfs.h>
 
 using namespace cromadix;
+using cromadix::test::FaultySink;
 using cromadix::test::readAll;
+using cromadix::test::SeenBox;
 using cromadix::test::snapshot;
 using cromadix::test::Window;
 using cromadix::test::writeFile;
@@ -54,48 +56,8 @@ QString stampOf(const QDateTime &when)
     return FormatDateTime(kPhotoStampFormat, toTDateTime(when));
 }
 
-// A real SaveFileSink that takes at most |chunk| bytes a write, so a photo needs several, and
-// fails the call numbered |failAt| (0 the open, then the writes, the flush, the commit) as
-// the system would, with |error|'s reason.
-class StepFaultSink final : public PhotoSink
-{
-public:
-    StepFaultSink(int failAt, int error) : failAt_(failAt), error_(error) {}
-
-    static constexpr qint64 kChunk = 300'000;
-
-    bool open(const QString &filePath) override { return !failsNow() && real_.open(filePath); }
-    qint64 write(const char *data, qint64 size) override
-    {
-        return failsNow() ? -1 : real_.write(data, qMin(size, kChunk));
-    }
-    bool flush() override { return !failsNow() && real_.flush(); }
-    bool commit() override { return !failsNow() && real_.commit(); }
-    void discard() override
-    {
-        ++discards;
-        real_.discard();
-    }
-    QString errorString() const override
-    {
-        return failed_ ? qtReason(error_) : real_.errorString();
-    }
-
-    int calls = 0;
-    int discards = 0;
-
-private:
-    bool failsNow()
-    {
-        failed_ = calls++ == failAt_;
-        return failed_;
-    }
-
-    int failAt_;
-    int error_;
-    bool failed_ = false;
-    SaveFileSink real_;
-};
+// Short writes, so that a photo needs several.
+constexpr qint64 kChunk = 300'000;
 
 // A tmpfs mounted for one test and taken away with it, whatever happens in between.
 class SmallDisk
@@ -148,42 +110,6 @@ QByteArray optionsFor(DiskFault fault)
     // Three inodes: the root, the photos folder and the older photo. Creating the temporary
     // file then fails on its own, before a single byte is written.
     return fault == DiskFault::NoRoomForThePixels ? "size=1m" : "size=16m,nr_inodes=3";
-}
-
-// The modal box the next action opens, read and closed as soon as it shows.
-struct ModalBox {
-    bool seen = false;
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-};
-
-void closeNextModal(ModalBox &box)
-{
-    QTimer::singleShot(0, [&box] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        box.seen = true;
-        box.title = modal->windowTitle();
-        if (auto *mb = qobject_cast<QMessageBox *>(modal)) {
-            box.text = mb->text();
-            box.icon = mb->icon();
-            for (const QAbstractButton *b : mb->buttons())
-                box.buttons << b->text();
-        }
-        modal->close();
-    });
-}
-
-// Presses the photo button and gives the zero timer its turn even when no box opens.
-ModalBox pressPhotoButton(Window &w)
-{
-    ModalBox box;
-    closeNextModal(box);
-    w.click(w.form->Button3);
-    QCoreApplication::processEvents();
-    return box;
 }
 
 enum class WindowFault {
@@ -333,7 +259,7 @@ void PhotoFaultsTest::failureAtEveryStepKeepsTheFolderAndTheNextSaveWorks()
     QVERIFY(writeFile(folder + QStringLiteral("/otra.bmp"), "otra foto"));
 
     // The calls a whole save makes: open, the writes, flush, commit.
-    const int writes = int((newerBytes.size() + StepFaultSink::kChunk - 1) / StepFaultSink::kChunk);
+    const int writes = int((newerBytes.size() + kChunk - 1) / kChunk);
     const int calls = writes + 3;
     QVERIFY(writes > 2);
     const auto stepName = [&](int call) {
@@ -345,13 +271,21 @@ void PhotoFaultsTest::failureAtEveryStepKeepsTheFolderAndTheNextSaveWorks()
     const auto errorFor = [&](int call) {
         return call == 0 ? EACCES : call <= writes ? ENOSPC : call == writes + 1 ? EIO : EROFS;
     };
+    const auto faultAt = [&](int call) {
+        using Step = FaultySink::Step;
+        const QString reason = qtReason(errorFor(call));
+        return call == 0            ? FaultySink::Fault{Step::Open, reason}
+               : call <= writes     ? FaultySink::Fault{Step::Write, reason, call}
+               : call == writes + 1 ? FaultySink::Fault{Step::Flush, reason}
+                                    : FaultySink::Fault{Step::Commit, reason};
+    };
 
     for (int call = 0; call < calls; ++call) {
         const QString step = stepName(call);
         QVERIFY(writeFile(path, older));
         const auto before = snapshot(root.path());
 
-        StepFaultSink sink(call, errorFor(call));
+        FaultySink sink(faultAt(call), kChunk);
         try {
             savePhoto(newer, path, sink);
             QFAIL(qPrintable(step + QStringLiteral(": the fault went unnoticed")));
@@ -363,11 +297,11 @@ void PhotoFaultsTest::failureAtEveryStepKeepsTheFolderAndTheNextSaveWorks()
                                        .arg(QDir::toNativeSeparators(path), reason));
         }
         QVERIFY2(snapshot(root.path()) == before, qPrintable(step));
-        QVERIFY2(sink.calls == call + 1, qPrintable(step + QStringLiteral(": went on after it")));
-        QVERIFY2(sink.discards == 1, qPrintable(step));
+        QVERIFY2(sink.calls() == call + 1, qPrintable(step + QStringLiteral(": went on after it")));
+        QVERIFY2(sink.discards() == 1, qPrintable(step));
 
         // Nothing is stuck: the next save, through the same kind of short writes, works.
-        StepFaultSink healthy(-1, 0);
+        FaultySink healthy = FaultySink::healthy(kChunk);
         savePhoto(newer, path, healthy);
         QVERIFY2(readAll(path) == newerBytes, qPrintable(step + QStringLiteral(": next save")));
         QCOMPARE(readAll(folder + QStringLiteral("/otra.bmp")), QByteArray("otra foto"));
@@ -434,7 +368,7 @@ void PhotoFaultsTest::windowKeepsThePhotoButtonUntilASaveWorks()
         QSKIP(qPrintable(whyNot));
     const auto before = snapshot(failing.w.dir.path());
 
-    const ModalBox box = pressPhotoButton(failing.w);
+    const SeenBox box = failing.w.clickAndReadBox(failing.w.form->Button3);
     QVERIFY2(box.seen, "no box told of the failure");
     QCOMPARE(box.title, QStringLiteral("Cromadix"));
     QCOMPARE(box.icon, QMessageBox::Critical);
@@ -449,7 +383,7 @@ void PhotoFaultsTest::windowKeepsThePhotoButtonUntilASaveWorks()
 
     // The fault goes away; the next press saves.
     QVERIFY(failing.clear());
-    const ModalBox none = pressPhotoButton(failing.w);
+    const SeenBox none = failing.w.clickAndReadBox(failing.w.form->Button3);
     QVERIFY2(!none.seen, qPrintable(none.text));
     const QSize size = f.size() * f.devicePixelRatio();
     QCOMPARE(QFileInfo(failing.photo).size(), qint64(*bmp32FileSize(size.width(), size.height())));
@@ -474,7 +408,7 @@ void PhotoFaultsTest::errorBoxReadsWhollyInSpanish()
     if (!failing.make(whyNot))
         QSKIP(qPrintable(whyNot));
 
-    const ModalBox box = pressPhotoButton(failing.w);
+    const SeenBox box = failing.w.clickAndReadBox(failing.w.form->Button3);
     const QString reason = failing.spanishReason(spanish);
     QCOMPARE(box.text, QStringLiteral("No se puede guardar la foto \"%1\". %2.")
                            .arg(QDir::toNativeSeparators(failing.photo), reason));

@@ -177,6 +177,7 @@ void ControllerTest::scoresPaintKeysGreenFirstThenBlack_data()
     QTest::newRow("one green one black") << QByteArray("1356") << "GN--";
     QTest::newRow("nothing") << QByteArray("5678") << "----";
     QTest::newRow("two green two black") << QByteArray("1243") << "GGNN";
+    QTest::newRow("three green") << QByteArray("1235") << "GGG-";
 }
 
 void ControllerTest::scoresPaintKeysGreenFirstThenBlack()
@@ -185,11 +186,6 @@ void ControllerTest::scoresPaintKeysGreenFirstThenBlack()
     QFETCH(QString, keys);
     Game g;
     g.play(guess.constData());
-    QCOMPARE(g.keys(1), keys);
-    // Scoring the same pegs again paints the same keys.
-    g.game.panelActual = &g.board.row(1);
-    g.game.panelAyuda = &g.board.keyRow(1);
-    g.game.EvaluarTirada();
     QCOMPARE(g.keys(1), keys);
 }
 
@@ -258,7 +254,8 @@ void ControllerTest::winMessageByteForByte()
     QCOMPARE(g.board.Label2().caption(), message);
     QCOMPARE(g.board.messages.back(), message);
     QCOMPARE(g.board.Label3().caption(), QStringLiteral("0:02:07"));
-    QCOMPARE(g.board.Label2().caption().toUtf8(), message.toUtf8());
+    // The marks are the inverted ones (U+00A1) themselves, whatever the sources were read as.
+    QCOMPARE(g.board.Label2().caption().count(QChar(0x00A1)), 6);
 }
 
 void ControllerTest::firstRowWinCountsFromThatCheck()

@@ -63,7 +63,7 @@ void DraggingTest::acceptanceAndExchange_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QString>("after"); // the twelve pegs after the drop, as kAll
+    QTest::addColumn<QString>("after"); // the twelve pegs after an accepted drop, as kAll
 
     const QStringList oneMoved{QStringLiteral("p3>h1")}; // palette 3 empty, hole 1 blue
     const QStringList twoMoved{QStringLiteral("p3>h1"), QStringLiteral("p5>h2")};
@@ -119,13 +119,12 @@ void DraggingTest::acceptanceAndExchange()
         QVERIFY(dragOver(g, t, s));
         drop(g, t, s);
     }
-    const QString before = colours(g, kAll);
     MemoryControl &s = peg(g, source), &t = peg(g, target);
     QCOMPARE(dragOver(g, t, s), accepted);
     if (!accepted)
-        return;
+        return; // never dropped: the window drops only what its drag-over accepts
     drop(g, t, s);
-    QCOMPARE(colours(g, kAll), after.isEmpty() ? before : after);
+    QCOMPARE(colours(g, kAll), after);
 }
 
 void DraggingTest::randomDropsKeepEveryColourOnceAndTheButtonTrue()

@@ -1,5 +1,6 @@
 #include "BmpWriter.h"
 #include "DateTime.h"
+#include "FaultySink.h"
 #include "FileTree.h"
 #include "FolderState.h"
 #include "PhotoFileName.h"
@@ -20,10 +21,12 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <limits>
 #include <memory>
 #include <optional>
 
 using namespace cromadix;
+using cromadix::test::FaultySink;
 using cromadix::test::readAll;
 using cromadix::test::snapshot;
 using cromadix::test::writeFile;
@@ -97,77 +100,6 @@ QString firstColourMismatch(const QImage &expected, const QImage &actual)
                     .arg(expected.pixel(x, y) & RGB_MASK, 6, 16);
     return {};
 }
-
-// Lets a real SaveFileSink do the work, except at one step, which fails as a system would.
-class FaultySink final : public PhotoSink
-{
-public:
-    enum Fault { OpenFails, WriteFails, WriteTakesNothing, DiskFills, FlushFails, CommitFails };
-
-    explicit FaultySink(Fault fault) : fault_(fault) {}
-
-    bool open(const QString &filePath) override
-    {
-        if (fault_ == OpenFails)
-            return refuse(QStringLiteral("Permission denied"));
-        return real_.open(filePath);
-    }
-    qint64 write(const char *data, qint64 size) override
-    {
-        switch (fault_) {
-        case WriteFails:
-            refuse(QStringLiteral("Input/output error"));
-            return -1;
-        case WriteTakesNothing:
-            return 0;
-        case DiskFills:
-            if (diskLeft_ == 0) {
-                refuse(QStringLiteral("No space left on device"));
-                return -1;
-            }
-            size = qMin(size, diskLeft_);
-            diskLeft_ -= size;
-            return real_.write(data, size);
-        default:
-            return real_.write(data, size);
-        }
-    }
-    bool flush() override
-    {
-        if (fault_ == FlushFails)
-            return refuse(QStringLiteral("Input/output error"));
-        return real_.flush();
-    }
-    bool commit() override
-    {
-        if (fault_ == CommitFails)
-            return refuse(QStringLiteral("Device or resource busy"));
-        return real_.commit();
-    }
-    void discard() override
-    {
-        discarded_ = true;
-        real_.discard();
-    }
-    QString errorString() const override
-    {
-        return reason_.isEmpty() ? real_.errorString() : reason_;
-    }
-    bool discarded() const { return discarded_; }
-
-private:
-    bool refuse(const QString &reason)
-    {
-        reason_ = reason;
-        return false;
-    }
-
-    Fault fault_;
-    qint64 diskLeft_ = 1000; // part of a photo fits, the rest does not
-    QString reason_;
-    bool discarded_ = false;
-    SaveFileSink real_;
-};
 
 // What stands where the photos folder should be, or above it.
 enum class Place {
@@ -890,22 +822,28 @@ void PhotosTest::failedSaveLeavesEverythingAsItWas()
 
 void PhotosTest::failureAtAnyStepKeepsTheOlderPhoto_data()
 {
+    using Step = FaultySink::Step;
     QTest::addColumn<FaultySink::Fault>("fault");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<qint64>("chunk"); // the most bytes a write takes
 
-    QTest::newRow("creating the temporary file") << FaultySink::OpenFails << "Permission denied.";
-    QTest::newRow("writing") << FaultySink::WriteFails << "Input/output error.";
-    QTest::newRow("writing takes no byte") << FaultySink::WriteTakesNothing << "";
-    QTest::newRow("disk full halfway") << FaultySink::DiskFills << "No space left on device.";
-    QTest::newRow("flushing") << FaultySink::FlushFails << "Input/output error.";
-    QTest::newRow("renaming over the older photo")
-        << FaultySink::CommitFails << "Device or resource busy.";
+    const qint64 whole = std::numeric_limits<qint64>::max();
+    const auto row = [](const char *tag, FaultySink::Fault fault, qint64 chunk) {
+        QTest::newRow(tag) << fault << chunk;
+    };
+    row("creating the temporary file", {Step::Open, QStringLiteral("Permission denied")}, whole);
+    row("writing", {Step::Write, QStringLiteral("Input/output error")}, whole);
+    row("writing takes no byte", {Step::Write, QStringLiteral("Input/output error"), 1, true},
+        whole);
+    row("disk full halfway", {Step::Write, QStringLiteral("No space left on device"), 2}, 1000);
+    row("flushing", {Step::Flush, QStringLiteral("Input/output error")}, whole);
+    row("renaming over the older photo", {Step::Commit, QStringLiteral("Device or resource busy")},
+        whole);
 }
 
 void PhotosTest::failureAtAnyStepKeepsTheOlderPhoto()
 {
     QFETCH(FaultySink::Fault, fault);
-    QFETCH(QString, reason);
+    QFETCH(qint64, chunk);
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
@@ -913,18 +851,19 @@ void PhotosTest::failureAtAnyStepKeepsTheOlderPhoto()
     savePhoto(distinctColours(2, 2), path);
     const auto before = snapshot(root.path());
 
-    FaultySink sink(fault);
+    FaultySink sink(fault, chunk);
     try {
         savePhoto(distinctColours(50, 40), path, sink);
         QFAIL("the fault went unnoticed");
     } catch (const PhotoError &error) {
         QVERIFY2(error.text().contains("\"" + path + "\""), qPrintable(error.text()));
-        QVERIFY2(error.text().endsWith(reason), qPrintable(error.text()));
+        QCOMPARE(error.reason(), fault.reason);
+        QVERIFY2(error.text().endsWith(fault.reason + QLatin1Char('.')), qPrintable(error.text()));
     }
     QCOMPARE(snapshot(root.path()), before);
     // Where the temporary file has no name (O_TMPFILE on Linux) the listing cannot show a
     // leftover, so check that savePhoto let it go.
-    QVERIFY(sink.discarded());
+    QCOMPARE(sink.discards(), 1);
 }
 
 // ---- the reason, in the player's language ----------------------------------------------

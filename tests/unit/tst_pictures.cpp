@@ -157,6 +157,7 @@ private slots:
     void cursorsArePointerAndDiscInTheirColours();
     void donationGifIsOneStillFrameWithAFullGlobalTable();
     void donationGifReadsBackWithATransparentBackground();
+    void helpPictureIsOpaqueRgbAtItsSize();
 };
 
 void PicturesTest::iconIsOpaqueWithEachPegInItsCorner_data()
@@ -473,6 +474,28 @@ void PicturesTest::donationGifReadsBackWithATransparentBackground()
     // Drawn, but not edge to edge.
     const int drawn = image.width() * image.height() - clear;
     QVERIFY2(clear >= 1000 && drawn >= 3000, qPrintable(QStringLiteral("%1 clear").arg(clear)));
+}
+
+void PicturesTest::helpPictureIsOpaqueRgbAtItsSize()
+{
+    QFile file(QStringLiteral(":/help/ayuda.png"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.read(26);
+    // The header says it all: 608 x 628, 8 bits a channel, colour type 2 (RGB, no alpha).
+    QCOMPARE(png.left(8), QByteArray("\x89PNG\r\n\x1a\n"));
+    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+    const auto be32 = [&](int at) {
+        return quint32(quint8(png[at])) << 24 | quint32(quint8(png[at + 1])) << 16 |
+               quint32(quint8(png[at + 2])) << 8 | quint32(quint8(png[at + 3]));
+    };
+    QCOMPARE(be32(16), 608u);
+    QCOMPARE(be32(20), 628u);
+    QCOMPARE(int(quint8(png[24])), 8);
+    QCOMPARE(int(quint8(png[25])), 2);
+
+    const QImage image(QStringLiteral(":/help/ayuda.png"));
+    QCOMPARE(image.size(), QSize(608, 628));
+    QVERIFY(!image.hasAlphaChannel());
 }
 
 QTEST_GUILESS_MAIN(PicturesTest)

@@ -2,7 +2,9 @@
 
 #include "DonationLink.h"
 #include "FolderOpener.h"
+#include "Guesses.h"
 #include "ImageButton.h"
+#include "ModalBox.h"
 #include "NameEdit.h"
 #include "Startup.h"
 #include "TPanel.h"
@@ -11,7 +13,6 @@
 #include "Uinicio.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,13 +43,6 @@ struct RecordingUrlOpener : UrlOpener {
     }
     QList<QUrl> opened;
     bool opens = true;
-};
-
-// A modal box as it was seen, before it was closed.
-struct SeenBox {
-    bool seen = false;
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
 struct Window {
@@ -113,15 +107,7 @@ struct Window {
     // Clicks w and reads, then closes, the modal box the click opens, if any.
     SeenBox clickAndReadBox(QWidget *w)
     {
-        SeenBox box;
-        QTimer::singleShot(0, [&box] {
-            if (auto *mb = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                box = {true, mb->windowTitle(), mb->text(), mb->icon()};
-                mb->close();
-            }
-        });
-        click(w);
-        return box;
+        return readBoxOpenedBy([&] { click(w); });
     }
 
     // A key as the player presses it: to the control that has the focus, from which the keys it
@@ -172,17 +158,6 @@ struct PrivateSettings {
     PrivateSettings() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path())); }
     QTemporaryDir dir;
 };
-
-// Runs check on the next modal box to open, then closes it.
-inline void onNextModal(std::function<void(QWidget *)> check)
-{
-    QTimer::singleShot(0, [check] {
-        QWidget *box = QApplication::activeModalWidget();
-        QVERIFY(box);
-        check(box);
-        box->close();
-    });
-}
 
 // The application as the program prepares it: font, style, title.
 #define CROMADIX_WIDGET_TEST_MAIN(TestClass)                                                       \

@@ -8,6 +8,8 @@
 #include <functional>
 
 using namespace cromadix;
+using cromadix::test::missingColours;
+using cromadix::test::whenModalOpens;
 using cromadix::test::Window;
 
 namespace
@@ -35,28 +37,6 @@ Qt::CursorShape topCursor()
 {
     return QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
                                              : Qt::CustomCursor; // none
-}
-
-// A guess without a colour of the code: it scores nothing and never ends the game.
-QByteArray losingGuess(const QByteArray &code)
-{
-    QByteArray out;
-    for (char c = '1'; c <= '8' && out.size() < 4; ++c)
-        if (!code.contains(c))
-            out += c;
-    return out;
-}
-
-// Runs check once a modal window is open, then closes that window.
-void whenModalOpens(std::function<void()> check)
-{
-    QTimer::singleShot(10, [check] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return whenModalOpens(check);
-        check();
-        modal->close();
-    });
 }
 
 } // namespace
@@ -97,7 +77,7 @@ void DragEndsTest::dragEndsWithoutADrop()
     QVERIFY(QTest::qWaitForWindowActive(&f));
 
     // Row 1 full, so "Comprobar" can be pressed; the drag carries its first colour.
-    w.fillRow(losingGuess(w.code()).constData());
+    w.fillRow(missingColours(w.code()).constData());
     QVERIFY(f.Button1->isEnabled());
     TShape *source = w.hole(1, 1);
     QWindow *window = f.windowHandle();
@@ -108,7 +88,7 @@ void DragEndsTest::dragEndsWithoutADrop()
     QCOMPARE(topCursor(), Qt::BitmapCursor);
 
     Qt::CursorShape duringModal = Qt::BitmapCursor;
-    const auto readCursor = [&duringModal] { duringModal = topCursor(); };
+    const auto readCursor = [&duringModal](QWidget &) { duringModal = topCursor(); };
     QWidget other;
     switch (interruption) {
     case Interruption::SpaceOnCheck:
@@ -119,19 +99,22 @@ void DragEndsTest::dragEndsWithoutADrop()
                               : interruption == Interruption::SpaceOnHelp  ? f.Button5
                                                                            : f.Button1;
         button->setFocus();
-        if (interruption == Interruption::SpaceOnHelp)
-            whenModalOpens(readCursor);
         // Through the window, to the widget with the focus, as a real key goes.
-        QTest::keyClick(window,
-                        interruption == Interruption::LetterKey ? Qt::Key_A : Qt::Key_Space);
-        if (interruption == Interruption::SpaceOnHelp)
+        const auto press = [&] {
+            QTest::keyClick(window,
+                            interruption == Interruption::LetterKey ? Qt::Key_A : Qt::Key_Space);
+        };
+        if (interruption == Interruption::SpaceOnHelp) {
+            QVERIFY(whenModalOpens(press, readCursor));
             QCOMPARE(duringModal, Qt::WaitCursor);
+        } else {
+            press();
+        }
         break;
     }
     case Interruption::ModalDialog: {
         QDialog dialog(&f);
-        whenModalOpens(readCursor);
-        dialog.exec();
+        QVERIFY(whenModalOpens([&] { dialog.exec(); }, readCursor));
         QCOMPARE(duringModal, Qt::WaitCursor);
         break;
     }

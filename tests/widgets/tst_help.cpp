@@ -14,16 +14,20 @@
 #include <functional>
 
 using namespace cromadix;
+using cromadix::test::missingColours;
+using cromadix::test::whenModalOpens;
 using cromadix::test::Window;
 
 namespace
 {
 
-// Runs `whileOpen` once the help window's modal loop is running; closes it with "Cerrar" if
-// `whileOpen` left it open, so a failing check never hangs the test.
-void duringHelp(Tfayuda &help, std::function<void()> whileOpen)
+// Runs `open`, which opens the help window, and `whileOpen` once the window's modal loop is
+// running; closes it with "Cerrar" if `whileOpen` left it open, so a failing check never hangs
+// the test. False when no modal window opened.
+bool duringHelp(Tfayuda &help, const std::function<void()> &open,
+                const std::function<void()> &whileOpen)
 {
-    QTimer::singleShot(0, &help, [&help, whileOpen] {
+    return whenModalOpens(open, [&](QWidget &) {
         whileOpen();
         if (help.isVisible())
             help.Button1->click();
@@ -54,16 +58,6 @@ struct GameState {
     bool operator==(const GameState &) const = default;
 };
 
-// A guess without a colour of the code: it scores nothing and never ends the game.
-QByteArray losingGuess(const QByteArray &code)
-{
-    QByteArray out;
-    for (char c = '1'; c <= '8' && out.size() < 4; ++c)
-        if (!code.contains(c))
-            out += c;
-    return out;
-}
-
 } // namespace
 
 class HelpTest : public QObject
@@ -80,7 +74,6 @@ private slots:
     void gameAndClockRunOnWhileHelpIsOpen();
     void donationTextIsOneWrappedParagraph();
     void donationPictureAsksForThePageEachClick();
-    void helpPictureIsOpaqueRgbAtItsSize();
     void donationPictureIsShownWithItsTransparency();
 };
 
@@ -130,11 +123,12 @@ void HelpTest::helpOpensAtItsPlaceWhereverTheMainWindowIs()
         w.form->move(mainAt);
         QPoint seenAt;
         QSize seenSize;
-        duringHelp(help, [&] {
-            seenAt = help.pos();
-            seenSize = help.size();
-        });
-        w.click(w.form->Button5);
+        QVERIFY(duringHelp(
+            help, [&] { w.click(w.form->Button5); },
+            [&] {
+                seenAt = help.pos();
+                seenSize = help.size();
+            }));
         QCOMPARE(seenAt, QPoint(433, 89));
         QCOMPARE(seenSize, QSize(608, 673));
     }
@@ -156,13 +150,15 @@ void HelpTest::closingKeys()
     Tfayuda help;
     bool openAfterKey = false;
     bool focusOnClose = false;
-    duringHelp(help, [&] {
-        focusOnClose = help.focusWidget() == help.Button1;
-        // To the widget with the focus, as a real key press goes.
-        QTest::keyClick(help.focusWidget() ? help.focusWidget() : &help, Qt::Key(key));
-        openAfterKey = help.isVisible();
-    });
-    const int result = help.exec();
+    int result = 0;
+    QVERIFY(duringHelp(
+        help, [&] { result = help.exec(); },
+        [&] {
+            focusOnClose = help.focusWidget() == help.Button1;
+            // To the widget with the focus, as a real key press goes.
+            QTest::keyClick(help.focusWidget() ? help.focusWidget() : &help, Qt::Key(key));
+            openAfterKey = help.isVisible();
+        }));
     QVERIFY(focusOnClose);
     QCOMPARE(openAfterKey, !closes);
     // Either the key or the fallback "Cerrar" closed it: both are the button's result.
@@ -173,13 +169,16 @@ void HelpTest::closeBoxGivesItsOwnResult()
 {
     Tfayuda help;
     // Through the window system, as the frame's close box would.
-    duringHelp(help, [&] { help.windowHandle()->close(); });
-    QCOMPARE(help.exec(), Tfayuda::kCloseBoxResult);
+    int result = 0;
+    QVERIFY(duringHelp(
+        help, [&] { result = help.exec(); }, [&] { help.windowHandle()->close(); }));
+    QCOMPARE(result, Tfayuda::kCloseBoxResult);
     QVERIFY(help.isHidden());
 
     // And "Cerrar" still gives 1 the next time.
-    duringHelp(help, [] {});
-    QCOMPARE(help.exec(), 1);
+    QVERIFY(duringHelp(
+        help, [&] { result = help.exec(); }, [] {}));
+    QCOMPARE(result, 1);
 }
 
 void HelpTest::mainWindowReopensTheSameHelpWindow()
@@ -189,8 +188,9 @@ void HelpTest::mainWindowReopensTheSameHelpWindow()
     w.form->setHelpWindow(&help);
     QList<QWidget *> opened;
     for (int i = 0; i < 2; ++i) {
-        duringHelp(help, [&] { opened << QApplication::activeModalWidget(); });
-        w.click(w.form->Button5);
+        QVERIFY(duringHelp(
+            help, [&] { w.click(w.form->Button5); },
+            [&] { opened << QApplication::activeModalWidget(); }));
         QVERIFY(help.isHidden());
     }
     // Modal each time: the help window is what takes the input.
@@ -204,7 +204,7 @@ void HelpTest::gameAndClockRunOnWhileHelpIsOpen()
     qint64 steady = 0;
     f.clock().steady = [&steady] { return steady; };
 
-    w.fillRow(losingGuess(w.code()).constData());
+    w.fillRow(missingColours(w.code()).constData());
     w.click(f.Button1); // scores row 1 and starts the clock
     QCOMPARE(f.controller().tirada, 2);
     QVERIFY(f.Timer1->isActive());
@@ -214,17 +214,19 @@ void HelpTest::gameAndClockRunOnWhileHelpIsOpen()
     Tfayuda help;
     f.setHelpWindow(&help);
     QString clockWhileOpen;
-    duringHelp(help, [&] {
-        // The main window takes no input: a drag and a click on "Reiniciar" are lost.
-        w.dragPeg(w.palettePeg(2), w.hole(2, 2));
-        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
-                          f.Button2->mapTo(&f, f.Button2->rect().center()));
-        steady = (3 * 60 + 7) * 1000;
-        QSignalSpy ticks(f.Timer1, &QTimer::timeout);
-        ticks.wait(3000);
-        clockWhileOpen = f.Label3->text();
-    });
-    w.click(f.Button5);
+    QVERIFY(duringHelp(
+        help, [&] { w.click(f.Button5); },
+        [&] {
+            // The main window takes no input: a drag and a click on "Reiniciar"
+            // are lost.
+            w.dragPeg(w.palettePeg(2), w.hole(2, 2));
+            QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
+                              f.Button2->mapTo(&f, f.Button2->rect().center()));
+            steady = (3 * 60 + 7) * 1000;
+            QSignalSpy ticks(f.Timer1, &QTimer::timeout);
+            ticks.wait(3000);
+            clockWhileOpen = f.Label3->text();
+        }));
 
     QCOMPARE(clockWhileOpen, QStringLiteral("0:03:07"));
     GameState after = GameState::of(w);
@@ -276,12 +278,10 @@ void HelpTest::donationPictureAsksForThePageEachClick()
     Window w;
     TForm1 &f = *w.form;
     const QUrl page = donationUrl();
-    QCOMPARE(page.scheme(), QStringLiteral("http"));
-    QVERIFY(!page.host().isEmpty());
-    QCOMPARE(page.path(), QStringLiteral("/pay.html"));
-    QCOMPARE(page.toString(), QStringLiteral("http://%1/pay.html").arg(page.host()));
+    // The page of the host the build names.
+    QCOMPARE(page, QUrl(QStringLiteral("http://" CROMADIX_DONATION_HOST "/pay.html")));
 
-    w.fillRow(losingGuess(w.code()).constData());
+    w.fillRow(missingColours(w.code()).constData());
     w.click(f.Button1);
     const GameState before = GameState::of(w);
 
@@ -294,38 +294,9 @@ void HelpTest::donationPictureAsksForThePageEachClick()
     QVERIFY(w.folders.opened.isEmpty());
 }
 
-void HelpTest::helpPictureIsOpaqueRgbAtItsSize()
-{
-    QFile file(QStringLiteral(":/help/ayuda.png"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray png = file.read(26);
-    // The header says it all: 608 x 628, 8 bits a channel, colour type 2 (RGB, no alpha).
-    QCOMPARE(png.left(8), QByteArray("\x89PNG\r\n\x1a\n"));
-    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
-    const auto be32 = [&](int at) {
-        return quint32(quint8(png[at])) << 24 | quint32(quint8(png[at + 1])) << 16 |
-               quint32(quint8(png[at + 2])) << 8 | quint32(quint8(png[at + 3]));
-    };
-    QCOMPARE(be32(16), 608u);
-    QCOMPARE(be32(20), 628u);
-    QCOMPARE(int(quint8(png[24])), 8);
-    QCOMPARE(int(quint8(png[25])), 2);
-
-    const QImage image(QStringLiteral(":/help/ayuda.png"));
-    QCOMPARE(image.size(), QSize(608, 628));
-    QVERIFY(!image.hasAlphaChannel());
-}
-
 void HelpTest::donationPictureIsShownWithItsTransparency()
 {
-    QFile file(QStringLiteral(":/donation/donar.gif"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.read(6), QByteArray("GIF89a"));
-
-    QImageReader reader(QStringLiteral(":/donation/donar.gif"));
-    QCOMPARE(reader.imageCount(), 1);
-
-    // What the window shows keeps the clear pixels.
+    // What the window shows keeps the picture's clear pixels (the file itself: tst_pictures).
     Window w;
     const QImage shown = w.form->Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown.size(), QSize(152, 80));

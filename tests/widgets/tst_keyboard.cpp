@@ -3,23 +3,13 @@
 #include "ayuda.h"
 
 #include <QLabel>
-#include <QTimer>
 
 using namespace cromadix;
+using cromadix::test::missingColours;
 using cromadix::test::Window;
 
 namespace
 {
-
-// Four colours that are not in the code, as palette numbers.
-QByteArray missing(const QByteArray &code)
-{
-    QByteArray out;
-    for (char c = '1'; c <= '8' && out.size() < 4; ++c)
-        if (!code.contains(c))
-            out += c;
-    return out;
-}
 
 // The code's colours turned one place: all four in the row, none in its place.
 QByteArray turned(const QByteArray &code)
@@ -114,7 +104,7 @@ void KeyboardTest::returnChecksOnlyAFullRow()
 {
     QFETCH(Qt::Key, key);
     ActiveWindow w;
-    const QByteArray guess = missing(w.code());
+    const QByteArray guess = missingColours(w.code());
     w.keys(guess.left(3).constData());
     w.key(key);
     QCOMPARE(w.form->controller().tirada, 1);
@@ -130,7 +120,7 @@ void KeyboardTest::wholeGameWonWithKeysAlone()
 {
     ActiveWindow w;
     const QByteArray code = w.code();
-    w.keys((missing(code) + "R").constData());
+    w.keys((missingColours(code) + "R").constData());
     w.keys((turned(code) + "R").constData());
     // A slip put right: the wrong third colour taken back before the rest.
     w.keys((code.left(2) + code.mid(3, 1) + "B" + code.mid(2) + "R").constData());
@@ -146,7 +136,7 @@ void KeyboardTest::wholeGameWonWithKeysAlone()
 void KeyboardTest::wholeGameLostWithKeysAlone()
 {
     ActiveWindow w;
-    const QByteArray guess = missing(w.code()) + "R";
+    const QByteArray guess = missingColours(w.code()) + "R";
     for (int n = 1; n <= 12; ++n)
         w.keys(guess.constData());
     QCOMPARE(w.messages.size(), 1);
@@ -199,10 +189,7 @@ void KeyboardTest::f1OpensTheHelp()
     ActiveWindow w;
     Tfayuda help;
     w.form->setHelpWindow(&help);
-    QWidget *opened = nullptr;
-    test::onNextModal([&](QWidget *box) { opened = box; });
-    w.key(Qt::Key_F1);
-    QCOMPARE(opened, &help);
+    QCOMPARE(test::readBoxOpenedBy([&] { w.key(Qt::Key_F1); }).window, &help);
     QCOMPARE(row(w, 1), QStringLiteral("SSSS"));
 }
 

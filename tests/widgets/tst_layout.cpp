@@ -106,16 +106,13 @@ void LayoutTest::controlsOnTheWindow()
 void LayoutTest::labelsSizedToTheirText()
 {
     TForm1 &f = *window->form;
-    // The heading takes its text's size: the bold caption's width, one design line high.
-    QCOMPARE(f.Label1->pos(), QPoint(405, 42));
-    QCOMPARE(f.Label1->height(), 16);
-    QCOMPARE(f.Label1->width(),
-             QFontMetrics(f.Label1->font()).horizontalAdvance(f.Label1->text()) + 1);
-    QVERIFY(qAbs(f.Label1->width() - 134) <= 4);
-    // The donation text: one paragraph at 16, 552, 248 wide, its height following its lines.
-    QCOMPARE(f.JvLinkLabel1->geometry().topLeft(), QPoint(16, 552));
-    QCOMPARE(f.JvLinkLabel1->width(), 248);
-    QCOMPARE(f.JvLinkLabel1->height(), int(f.JvLinkLabel1->lines().size()) * 14);
+    // The heading takes its text's size, one design line high. The designed 134 pixels held the
+    // caption in the designer's Tahoma Bold; Wine's is 3 pixels wider, and the heading grows with
+    // it so that the final "a" is whole.
+    QCOMPARE(f.Label1->geometry(), QRect(405, 42, 137, 16));
+    // The donation text: one paragraph of five lines of 14 pixels, as designed.
+    QCOMPARE(f.JvLinkLabel1->geometry(), QRect(16, 552, 248, 70));
+    QCOMPARE(f.JvLinkLabel1->lines().size(), 5);
     // The clock grows to the right of 405.
     QCOMPARE(f.Label3->pos(), QPoint(405, 106));
 }

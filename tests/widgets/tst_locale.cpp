@@ -7,22 +7,13 @@
 #include <QTimer>
 
 using namespace cromadix;
+using cromadix::test::missingColours;
 using cromadix::test::Window;
 
 namespace
 {
 
 const QDateTime kWonAt(QDate(2013, 2, 21), QTime(18, 5, 9));
-
-// A row with none of the code's colours: it scores nothing and the game goes on.
-QByteArray losingGuess(const QByteArray &code)
-{
-    QByteArray guess;
-    for (char c = '1'; c <= '8' && guess.size() < 4; ++c)
-        if (!code.contains(c))
-            guess += c;
-    return guess;
-}
 
 } // namespace
 
@@ -80,7 +71,7 @@ void LocaleTest::clockAndWinFollowTheLocale()
     f.clock().steady = [&steady] { return steady; };
     f.clock().now = [] { return kWonAt; };
 
-    w.fillRow(losingGuess(w.code()).constData());
+    w.fillRow(missingColours(w.code()).constData());
     w.click(f.Button1);
     steady += 2000;
     f.Timer1Timer();
@@ -104,7 +95,7 @@ void LocaleTest::clockCountsOnWhenTheWallClockIsSetBack()
     TForm1 &f = *w.form;
     QDateTime now = kWonAt;
     f.clock().now = [&now] { return now; };
-    w.fillRow(losingGuess(w.code()).constData());
+    w.fillRow(missingColours(w.code()).constData());
     w.click(f.Button1);
     QVERIFY(f.Timer1->isActive());
     now = now.addSecs(-3600);

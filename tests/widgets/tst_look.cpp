@@ -406,14 +406,11 @@ void LookTest::choiceThatCannotBeSavedIsReportedAndKept()
     QFile::remove(file);
     QVERIFY(QDir().mkpath(file));
     Window w;
-    QString shown;
-    test::onNextModal([&](QWidget *box) {
-        auto *mb = qobject_cast<QMessageBox *>(box);
-        QVERIFY(mb);
-        QCOMPARE(mb->icon(), QMessageBox::Critical);
-        shown = mb->text();
-    });
-    w.form->boardMenu().menu().actions().first()->trigger();
+    const test::SeenBox box =
+        test::readBoxOpenedBy([&] { w.form->boardMenu().menu().actions().first()->trigger(); });
+    QVERIFY(box.seen);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    const QString shown = box.text;
     QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
     QVERIFY(shown.startsWith(QStringLiteral("No se ha podido guardar")));
     // The symbols are on for this run all the same.

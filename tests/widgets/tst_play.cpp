@@ -4,24 +4,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace cromadix;
-using cromadix::test::onNextModal;
+using cromadix::test::missingColours;
+using cromadix::test::readBoxOpenedBy;
+using cromadix::test::SeenBox;
 using cromadix::test::Window;
 
 namespace
 {
-
-// Four colours that are not in the code: a guess that scores nothing.
-QByteArray missing(const QByteArray &code)
-{
-    QByteArray out;
-    for (char c = '1'; c <= '8'; ++c)
-        if (!code.contains(c))
-            out += c;
-    return out.left(4);
-}
 
 QString keys(Window &w, int n)
 {
@@ -127,7 +118,7 @@ void PlayTest::dragsFollowTheAcceptanceRules()
 void PlayTest::pegsOutsideTheRowInPlayNeitherDragNorTakeDrops()
 {
     Window w;
-    w.fillRow(missing(w.code()).constData());
+    w.fillRow(missingColours(w.code()).constData());
     w.click(w.form->Button1);
     QCOMPARE(w.form->controller().tirada, 2);
     const TColor played = w.hole(1, 1)->color();
@@ -180,7 +171,7 @@ void PlayTest::firstCheckThroughTheButton()
 {
     Window w;
     TForm1 &f = *w.form;
-    w.fillRow(missing(w.code()).constData());
+    w.fillRow(missingColours(w.code()).constData());
     w.click(f.Button1);
     QCOMPARE(keys(w, 1), QStringLiteral("----"));
     QVERIFY(w.keyRow(1)->isVisible());
@@ -203,22 +194,18 @@ void PlayTest::winThroughTheButtonsAndTheRealMessageBox()
     QTest::keyClicks(f.Edit1, QStringLiteral("Ana"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Cromadix   [Ana]"));
     w.fillRow(w.code().constData());
-    bool checked = false;
-    onNextModal([&](QWidget *box) {
-        auto *mb = qobject_cast<QMessageBox *>(box);
-        QVERIFY(mb);
-        QCOMPARE(mb->windowTitle(), QStringLiteral("Cromadix"));
-        QCOMPARE(mb->icon(), QMessageBox::NoIcon);
-        QCOMPARE(mb->buttons().size(), 1);
-        QVERIFY(mb->text().contains(
-            QStringLiteral("\n¡¡¡ ENHORABUENA !!!\nAna\n¡¡¡ LO CONSEGUISTE !!!")));
-        QVERIFY(mb->text().contains(QStringLiteral("Has necesitado 1 intentos")));
-        // The buttons of a win come only after the box is closed.
-        QVERIFY(f.Button3->isHidden());
-        checked = true;
-    });
-    w.click(f.Button1);
-    QVERIFY(checked);
+    // The buttons of a win come only after the box is closed.
+    bool photoButtonWhileOpen = true;
+    const SeenBox box = readBoxOpenedBy([&] { w.click(f.Button1); },
+                                        [&] { photoButtonWhileOpen = f.Button3->isVisible(); });
+    QVERIFY(box.seen);
+    QCOMPARE(box.title, QStringLiteral("Cromadix"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons.size(), 1);
+    QVERIFY(
+        box.text.contains(QStringLiteral("\n¡¡¡ ENHORABUENA !!!\nAna\n¡¡¡ LO CONSEGUISTE !!!")));
+    QVERIFY(box.text.contains(QStringLiteral("Has necesitado 1 intentos")));
+    QVERIFY(!photoButtonWhileOpen);
     QVERIFY(f.Label2->isVisible());
     QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     QVERIFY(f.Button3->isVisible());
@@ -235,7 +222,7 @@ void PlayTest::lossThroughTheButtons()
 {
     Window w;
     TForm1 &f = *w.form;
-    const QByteArray wrong = missing(w.code());
+    const QByteArray wrong = missingColours(w.code());
     for (int n = 1; n <= 12; ++n) {
         w.fillRow(wrong.constData());
         w.click(f.Button1);
@@ -288,7 +275,7 @@ void PlayTest::restartThroughTheButton()
     TForm1 &f = *w.form;
     QTest::keyClicks(f.Edit1, QStringLiteral("Eva"));
     for (int n = 1; n <= 3; ++n) {
-        w.fillRow(missing(w.code()).constData());
+        w.fillRow(missingColours(w.code()).constData());
         w.click(f.Button1);
     }
     w.click(f.Button2);
@@ -381,15 +368,7 @@ void PlayTest::longNameStillGivesAVisiblePhoto()
     w.click(f.Button1);
     QVERIFY(f.Edit1->isHidden()); // the player cannot shorten it now
 
-    QString error;
-    QTimer::singleShot(0, [&error] {
-        if (QWidget *box = QApplication::activeModalWidget()) {
-            error = qobject_cast<QMessageBox *>(box)->text();
-            box->close();
-        }
-    });
-    w.click(f.Button3);
-    QCOMPARE(error, QString());
+    QCOMPARE(w.clickAndReadBox(f.Button3).text, QString());
     const QString expected =
         QStringLiteral("_") + QString(225, u'x') + QStringLiteral("_21-02-13_18.05.09.bmp");
     QCOMPARE(QDir(f.photosPath()).entryList(QDir::Files | QDir::Hidden), QStringList{expected});
@@ -459,15 +438,11 @@ void PlayTest::handlerErrorsAreReportedAndTheGameGoesOn()
     QFile blocker(f.photosPath());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QString shown;
-    onNextModal([&](QWidget *box) {
-        auto *mb = qobject_cast<QMessageBox *>(box);
-        QVERIFY(mb);
-        QCOMPARE(mb->windowTitle(), QStringLiteral("Cromadix"));
-        QCOMPARE(mb->icon(), QMessageBox::Critical);
-        shown = mb->text();
-    });
-    w.click(f.Button3);
+    const SeenBox box = w.clickAndReadBox(f.Button3);
+    QVERIFY(box.seen);
+    QCOMPARE(box.title, QStringLiteral("Cromadix"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    const QString shown = box.text;
     QVERIFY(shown.contains(f.photosPath()));
     QVERIFY(shown.endsWith(QLatin1Char('.')));
     QVERIFY(f.Button3->isVisible());

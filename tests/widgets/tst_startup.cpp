@@ -10,40 +10,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
 #include <stdexcept>
 
 using namespace cromadix;
-
-namespace
-{
-
-// Reads the next modal box to open, then closes it.
-struct ModalReader {
-    ModalReader()
-    {
-        QTimer::singleShot(0, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                title = box->windowTitle();
-                text = box->text();
-                icon = box->icon();
-                buttons = int(box->buttons().size());
-                for (const QAbstractButton *b : box->buttons())
-                    buttonTexts << b->text();
-                box->close();
-            }
-        });
-    }
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    QStringList buttonTexts;
-};
-
-} // namespace
+using cromadix::test::readBoxOpenedBy;
+using cromadix::test::SeenBox;
 
 class StartupTest : public QObject
 {
@@ -97,12 +71,14 @@ void StartupTest::theStyleIsInForceForTheWholeApplication()
 void StartupTest::aMissingStyleIsReportedAndThePlainLookKept()
 {
     const QPalette before = QApplication::palette();
-    ModalReader box;
-    QVERIFY(!TrySetStyle(*qApp, StyleRegistry(), QStringLiteral("Nope"), true));
+    bool set = true;
+    const SeenBox box = readBoxOpenedBy(
+        [&] { set = TrySetStyle(*qApp, StyleRegistry(), QStringLiteral("Nope"), true); });
+    QVERIFY(!set);
     QCOMPARE(box.title, QStringLiteral("Cromadix"));
     QCOMPARE(box.text, QStringLiteral("Style 'Nope' not found"));
     QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.buttons, 1);
+    QCOMPARE(box.buttons.size(), 1);
     QCOMPARE(QApplication::palette(), before);
 }
 
@@ -122,9 +98,9 @@ void StartupTest::errorsEscapingAHandlerAreShownAndTheProgramGoesOn()
 {
     QFETCH(QString, thrown);
     QFETCH(QString, shown);
-    ModalReader box;
+    const SeenBox box = readBoxOpenedBy(
+        [&] { guarded(nullptr, [&] { throw std::runtime_error(thrown.toStdString()); }); });
     bool after = false;
-    guarded(nullptr, [&] { throw std::runtime_error(thrown.toStdString()); });
     guarded(nullptr, [&] { after = true; });
     QCOMPARE(box.title, QStringLiteral("Cromadix"));
     QCOMPARE(box.text, shown);
@@ -138,8 +114,7 @@ void StartupTest::messageBoxesKeepTheApplicationTitle()
     w.form->messageBox = nullptr;
     w.form->Edit1->setText(QStringLiteral("Ana"));
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Cromadix   [Ana]"));
-    ModalReader box;
-    w.form->ShowMessage(QStringLiteral("uno\r\ndos"));
+    const SeenBox box = readBoxOpenedBy([&] { w.form->ShowMessage(QStringLiteral("uno\r\ndos")); });
     QCOMPARE(box.title, QStringLiteral("Cromadix"));
     QCOMPARE(box.text, QStringLiteral("uno\ndos"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -186,9 +161,9 @@ void StartupTest::qtTextsFollowTheChosenLanguageOrSpanish()
     std::unique_ptr<QTranslator> translator(prepareLanguage(*qApp));
     QCOMPARE(translator ? translator->translate("QPlatformTheme", "OK") : QString(), ok);
     if (!ok.isEmpty()) {
-        ModalReader box;
-        showErrorBox(nullptr, QStringLiteral("Disco lleno"));
-        QCOMPARE(box.buttonTexts, QStringList{ok});
+        const SeenBox box =
+            readBoxOpenedBy([] { showErrorBox(nullptr, QStringLiteral("Disco lleno")); });
+        QCOMPARE(box.buttons, QStringList{ok});
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 
 using namespace cromadix;
 
@@ -38,24 +37,6 @@ QString shown(StatsDialog &d)
         out << (label ? label->text() : QStringLiteral("?"));
     }
     return out.join(QStringLiteral(" | "));
-}
-
-// Answers the next modal box by pressing the button with this text, or Escape when empty.
-void answerNextBox(const QString &button, QString *question)
-{
-    QTimer::singleShot(0, [button, question] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        *question = box->windowTitle() + QLatin1Char('/') + box->text();
-        if (button.isEmpty()) {
-            QTest::keyClick(box, Qt::Key_Escape);
-            return;
-        }
-        for (QAbstractButton *b : box->buttons())
-            if (b->text() == button)
-                return b->click();
-        QFAIL("no such button");
-    });
 }
 
 } // namespace
@@ -183,9 +164,27 @@ void StatsDialogTest::clearingAsksFirst()
     d.setRecord(recordOf({won(3, 1000)}));
     d.show();
     QSignalSpy spy(&d, &StatsDialog::clearConfirmed);
+    // Answered with the button of that text, or Escape when there is none.
     QString question;
-    answerNextBox(answer, &question);
-    QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("clear")), Qt::LeftButton);
+    bool answered = answer.isEmpty();
+    const bool asked = test::whenModalOpens(
+        [&] {
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("clear")), Qt::LeftButton);
+        },
+        [&](QWidget &window) {
+            auto *box = qobject_cast<QMessageBox *>(&window);
+            QVERIFY(box);
+            question = box->windowTitle() + QLatin1Char('/') + box->text();
+            if (answer.isEmpty())
+                return QTest::keyClick(box, Qt::Key_Escape);
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == answer) {
+                    answered = true;
+                    return b->click();
+                }
+        });
+    QVERIFY(asked);
+    QVERIFY2(answered, qPrintable(QStringLiteral("no button %1").arg(answer)));
     QCOMPARE(question, QStringLiteral("Cromadix/") + texts::statsClearQuestion());
     QCOMPARE(spy.count(), clears);
     QVERIFY(d.isVisible());

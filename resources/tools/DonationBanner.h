@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+namespace cromadix::pictures
+{
+
+// The donation banner, 152 x 80: the word mark, a "Donar" button and the ways to pay.
+QImage donationBanner();
+
+} // namespace cromadix::pictures

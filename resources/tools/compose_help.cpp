@@ -1,0 +1,456 @@
+// Composes the help picture from the main window itself: the window is built offscreen, a game is
+// played into a known position, the window is grabbed, and the parts the help talks about are cut
+// out of the grab and laid out with the explanations around them. Run it by hand (through
+// compose-help.sh) whenever the window's look changes, look at the result, and check it in.
+//
+// usage: compose_help OUTPUT.png [--grab FILE]
+//   --grab FILE  also writes the grab of the window that the parts are cut from.
+
+#include "Board.h"
+#include "DonationLink.h"
+#include "FolderOpener.h"
+#include "HelpDrawing.h"
+#include "ImageButton.h"
+#include "Layout.h"
+#include "PegColor.h"
+#include "Startup.h"
+#include "TPanel.h"
+#include "TShape.h"
+#include "TextLabel.h"
+#include "Uinicio.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace cromadix
+{
+namespace
+{
+
+using namespace helppicture;
+
+// ---------------------------------------------------------------------------------------------
+// The position shown: the code, three scored rows and the fourth waiting, a minute and two
+// seconds into the game.
+
+constexpr Code kCode = {clLime, clFuchsia, clBlack, clBrown};
+constexpr Code kGuesses[] = {
+    {clRed, clLime, clBlue, clFuchsia},
+    {clRed, clFuchsia, clBlue, clBrown},
+    {clYellow, clFuchsia, clLime, clBlack},
+};
+constexpr int kElapsedSeconds = 62;
+const QString kElapsedText = QStringLiteral("0:01:02");
+
+// Blank key pegs take the button face colour; the help shows them as on the classic desktop.
+const QColor kBlankKey(240, 240, 240);
+const QColor kBackground(214, 214, 214);
+
+constexpr QSize kPictureSize{608, 628};
+
+// Openers that go nowhere: composing the picture must open nothing on the desktop.
+struct NoFolders : FolderOpener {
+    bool openFolder(const QString &) override { return true; }
+};
+struct NoUrls : UrlOpener {
+    bool openUrl(const QUrl &) override { return true; }
+};
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "compose_help: %s\n", what);
+    std::exit(1);
+}
+
+TShape &pegTagged(TPanel &panel, int tag)
+{
+    BoardControl *found = findByTag(panel, tag);
+    if (!found)
+        fail("a peg is missing from the window");
+    return static_cast<TShape &>(*found);
+}
+
+TPanel &rowTagged(TPanel &panel, int tag)
+{
+    BoardControl *found = findByTag(panel, tag);
+    if (!found)
+        fail("a row is missing from the window");
+    return static_cast<TPanel &>(*found);
+}
+
+TShape &paletteHolding(TForm1 &form, TColor colour)
+{
+    for (int i = 0; i < form.Panel14->childCount(); ++i) {
+        auto &peg = static_cast<TShape &>(form.Panel14->child(i));
+        if (peg.color() == colour)
+            return peg;
+    }
+    fail("the palette lacks a colour the position needs");
+}
+
+// Plays the position through the window's own handlers, the way a player's drags and clicks
+// would reach them.
+void playPosition(TForm1 &form, QDateTime &now, qint64 &steadyMs)
+{
+    GameController &game = form.controller();
+    game.combinacion = kCode;
+    const QDateTime start = now;
+    const qint64 startMs = steadyMs;
+    for (const Code &guess : kGuesses) {
+        TPanel &row = rowTagged(*form.Panel1, game.tirada);
+        for (int p = 0; p < kCodeLength; ++p)
+            form.Shape5DragDrop(pegTagged(row, 11 + p), paletteHolding(form, guess[p]));
+        if (!form.Button1->isEnabled())
+            fail("the check button stayed off with a full row");
+        form.Button1->click();
+    }
+    now = start.addSecs(kElapsedSeconds);
+    steadyMs = startMs + kElapsedSeconds * 1000;
+    form.Timer1Timer();
+    form.Timer1->stop();
+    game.MostrarCombinacion();
+
+    if (game.tirada != 4 || form.Button1->isEnabled())
+        fail("the game did not reach row 4 with the check button off");
+    if (form.Label3->text() != kElapsedText)
+        fail("the clock does not read 0:01:02");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The picture, drawn in steps from the top down. Each step places the parts of the grab it
+// explains and the notes that point at them.
+
+struct Grab {
+    QImage image;
+    const QWidget *window;
+
+    // The part of the grab a widget covers.
+    QImage part(const QWidget *w) const
+    {
+        return image.copy(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+    }
+};
+
+// Where the cut-down board stands in the picture, for the notes that point at it.
+struct BoardPlace {
+    QPoint board;   // row 4's top-left; rows 3 to 1 below it
+    int keyColumnX; // the key rows' left edge
+    QPoint palette;
+    int bottom; // below row 1
+};
+
+constexpr int kRowPitch = layout::kRowSize.height();
+constexpr int kRowsShown = 4;
+constexpr qreal kNotesTop = 308; // the callouts over the board and the help button
+
+class HelpPicture
+{
+public:
+    HelpPicture(const Grab &grab, TForm1 &form)
+        : grab_(grab), form_(form), picture_(kPictureSize, QImage::Format_RGB32)
+    {
+        picture_.fill(kBackground);
+    }
+
+    QImage compose()
+    {
+        {
+            QPainter painter(&picture_);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            p_ = &painter;
+            drawCaptionBar(painter, QRect(0, 0, kPictureSize.width(), 22));
+            drawTries();
+            drawSecretRowAndClock();
+            drawRules();
+            const BoardPlace place = drawBoard();
+            drawPanelNotes(place);
+            drawButtons(place);
+            drawAfterWin();
+            p_ = nullptr;
+        }
+        return picture_.convertToFormat(QImage::Format_RGB888);
+    }
+
+private:
+    // How many tries there are, in the pink the game's messages stand out in.
+    void drawTries()
+    {
+        const QRect tries(60, 39, 528, 22);
+        drawNoteBox(*p_, tries);
+        const Face face{13, true};
+        const QString text =
+            QStringLiteral("Tiene  12 oportunidades de averiguar la combinación secreta");
+        const QFontMetricsF fm = face.metrics();
+        face.draw(
+            *p_,
+            QPointF(tries.left() + (tries.width() - face.width(text)) / 2,
+                    std::round(tries.top() + (tries.height() - fm.height()) / 2 + fm.ascent())),
+            text, kPink);
+    }
+
+    // The secret row, its heading and the clock.
+    void drawSecretRowAndClock()
+    {
+        const QPoint secretAt(404, 86);
+        p_->drawImage(QPoint(422, 68), grab_.part(form_.Label1));
+        p_->drawImage(secretAt, grab_.part(form_.Panel15));
+        const QImage clock = grab_.part(form_.Label3);
+        const QPoint clockAt(422, 134);
+        p_->drawImage(clockAt, clock);
+
+        const QRectF hidden =
+            drawCallout(*p_, QPointF(14, 80),
+                        {QStringLiteral("Durante el juego los colores"),
+                         QStringLiteral("de la combinación secreta estan ocultos")});
+        drawArrow(*p_, QPointF(hidden.right() + 8, hidden.bottom() - 6),
+                  QPointF(secretAt.x() - 3, secretAt.y() + 22));
+
+        const QRectF duration = drawCallout(*p_, QPointF(clockAt.x() - 190, clockAt.y() - 1),
+                                            {QStringLiteral("Duración de la partida")});
+        drawArrow(*p_, QPointF(duration.right() + 8, clockAt.y() + clock.height() / 2.0),
+                  QPointF(clockAt.x() - 4, clockAt.y() + clock.height() / 2.0));
+    }
+
+    void drawRules()
+    {
+        const QRect rules(27, 158, 564, 142);
+        drawNoteBox(*p_, rules);
+        Flow flow{*p_, QRectF(rules).adjusted(7, 3, -6, -3), 11, 13.0};
+        const qreal rulesEnd = flow.draw({
+            {{QStringLiteral(
+                "El juego consiste en adivinar la combinación secreta arrastrando fichas de "
+                "colores desde el panel de selección hasta el panel activo. Después se pulsa el "
+                "botón de comprobación, que muestra las pistas en el panel de pistas. Cada panel "
+                "de pistas corresponde al panel activo de su izquierda. Las pistas son fichas de "
+                "tres colores:")}},
+            {{QStringLiteral("Verde:"), true},
+             {QStringLiteral("Hay una ficha del color correcto y en la posición correcta en el "
+                             "panel activo.")}},
+            {{QStringLiteral("Negra:"), true},
+             {QStringLiteral("hay una ficha del color correcto pero en una posición incorrecta "
+                             "en el panel activo.")}},
+            {{QStringLiteral("Blanca:"), true},
+             {QStringLiteral("La ficha no tiene ni el color ni la posicion correcta.")}},
+            {{QStringLiteral("IMPORTANTE:"), true},
+             {QStringLiteral("las pistas no dicen la posición ni el color de las fichas "
+                             "acertadas o falladas,")},
+             {QStringLiteral("solamente la cantidad"), false, true},
+             {QStringLiteral("."), false, false, true}},
+            {{QStringLiteral("Ejemplo:"), true},
+             {QStringLiteral(
+                 "en la fila 3 del tablero de abajo hay una pista verde por la ficha fucsia, que "
+                 "tiene el color correcto en la posición correcta; dos negras por la ficha negra "
+                 "y la verde, que tienen el color correcto en una posición incorrecta; y una "
+                 "blanca por la amarilla, cuyo color no está en la combinación.")}},
+        });
+        // A longer text or a larger face would spill out of the box: stop rather than draw it.
+        if (rulesEnd > rules.bottom() - 1)
+            fail("the rules run past their box");
+    }
+
+    // The board cut down to its first rows, each with its key row to its right; the key column
+    // stands empty beside the row in play until that row is checked, as in the window.
+    BoardPlace drawBoard()
+    {
+        BoardPlace place;
+        place.board = QPoint(8, 338);
+        place.keyColumnX = place.board.x() + (form_.Panel16->x() - form_.Panel1->x());
+        for (int n = 1; n <= kRowsShown; ++n) {
+            const int y = place.board.y() + (kRowsShown - n) * kRowPitch;
+            const TPanel &row = rowTagged(*form_.Panel1, n);
+            p_->drawImage(QPoint(place.board.x(), y), grab_.part(&row));
+            const TPanel &keys = rowTagged(*form_.Panel16, n);
+            const QRect keysAt =
+                keys.isVisible()
+                    ? QRect(keys.mapTo(&form_, QPoint(0, 0)), keys.size())
+                    : QRect(QPoint(form_.Panel16->x(), row.mapTo(&form_, QPoint(0, 0)).y()),
+                            keys.size());
+            p_->drawImage(QPoint(place.keyColumnX, y), grab_.image.copy(keysAt));
+        }
+        place.bottom = place.board.y() + kRowsShown * kRowPitch;
+        place.palette = QPoint(8, place.bottom + 14);
+        p_->drawImage(place.palette, grab_.part(form_.Panel14));
+        return place;
+    }
+
+    // The names of the three panels, over the board.
+    void drawPanelNotes(const BoardPlace &place)
+    {
+        const QRectF active =
+            drawCallout(*p_, QPointF(8, kNotesTop), {QStringLiteral("Panel activo")});
+        drawArrow(*p_, QPointF(active.left() + 24, active.bottom() + 1),
+                  QPointF(active.left() + 24, place.board.y() + 8));
+
+        // Down the gap between the rows and their key rows, to the palette.
+        const qreal gapX = place.board.x() + form_.Panel1->width() +
+                           (place.keyColumnX - place.board.x() - form_.Panel1->width()) / 2.0;
+        const QRectF selection = drawCallout(*p_, QPointF(active.right() + 16, kNotesTop),
+                                             {QStringLiteral("Panel de selección")});
+        p_->setPen(QPen(Qt::black, 1.2));
+        p_->drawLine(QPointF(selection.right() - 8, selection.bottom() + 1),
+                     QPointF(gapX, place.board.y() - 4));
+        drawArrow(*p_, QPointF(gapX, place.board.y() - 4), QPointF(gapX, place.palette.y() + 2));
+
+        const QRectF keysNote = drawCallout(*p_, QPointF(selection.right() + 22, kNotesTop),
+                                            {QStringLiteral("Panel de pistas")});
+        const qreal keysX = std::max(keysNote.center().x(), place.keyColumnX + 60.0);
+        drawArrow(*p_, QPointF(keysX, keysNote.bottom() + 1),
+                  QPointF(keysX, place.board.y() + kRowPitch + 6));
+    }
+
+    // The buttons on the right, at the window's own columns.
+    void drawButtons(const BoardPlace &place)
+    {
+        const QPoint helpAt(layout::kButton5.x(), 346);
+        p_->drawImage(helpAt, grab_.part(form_.Button5));
+        const qreal helpMiddle = helpAt.x() + 108;
+        const QRectF helpNote =
+            drawCallout(*p_, QPointF(helpMiddle, kNotesTop), {QStringLiteral("Muestra esta ayuda")},
+                        Qt::AlignHCenter);
+        drawArrow(*p_, QPointF(helpMiddle, helpNote.bottom() + 1),
+                  QPointF(helpMiddle, helpAt.y() - 1));
+
+        const QPoint checkAt(layout::kButton1.x(), place.bottom + 6);
+        const QPoint restartAt(layout::kButton2.x(), place.bottom + 6);
+        p_->drawImage(checkAt, grab_.part(form_.Button1));
+        p_->drawImage(restartAt, grab_.part(form_.Button2));
+
+        const QRectF restartNote = drawCallout(
+            *p_, QPointF(600, 404),
+            {QStringLiteral("Reinicia el juego con otra"), QStringLiteral("combinación secreta.")},
+            Qt::AlignRight);
+        drawArrow(*p_, QPointF(restartAt.x() + 60, restartNote.bottom() + 1),
+                  QPointF(restartAt.x() + 60, restartAt.y() - 1));
+        const QRectF checkNote = drawCallout(*p_, QPointF(checkAt.x() - 6, checkAt.y() - 30),
+                                             {QStringLiteral("Botón de comprobación")});
+        drawArrow(*p_, QPointF(checkAt.x() + 50, checkNote.bottom() + 1),
+                  QPointF(checkAt.x() + 50, checkAt.y() - 1));
+    }
+
+    // What happens after a win.
+    void drawAfterWin()
+    {
+        const QRect won(8, 583, 592, 38);
+        drawNoteBox(*p_, won);
+        Flow flow{*p_, QRectF(won).adjusted(8, 3, -8, -3), 12, 15.0};
+        flow.draw({{{QStringLiteral(
+            "Si acierta la combinacion saldrá un mensaje de felicitación informandole de las "
+            "tiradas que ha realizado, y mostrará un botón para guardar una foto de la partida y "
+            "otro para abrir la carpeta de fotos.")}}});
+    }
+
+    const Grab &grab_;
+    TForm1 &form_;
+    QImage picture_;
+    QPainter *p_ = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The run
+
+// Everything the machine could bring into the picture is fixed before Qt starts: offscreen at one
+// scale, no style or theme of the desktop's, no locale chosen (a Spanish game, whatever locales
+// the machine has generated), one time zone, and a settings folder of its own, so that a
+// player's choices (the colour symbols) never reach the picture.
+void fixEnvironment(const QString &settings)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char *variable :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
+          "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "LANG", "LANGUAGE", "LC_TIME", "LC_MESSAGES",
+          "LC_NUMERIC"})
+        qunsetenv(variable);
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("TZ", "UTC");
+    qputenv("XDG_CONFIG_HOME", settings.toLocal8Bit());
+    qputenv("XDG_DATA_HOME", settings.toLocal8Bit()); // no fonts of the user's own either
+}
+
+// The window's background turns the picture's grey, so labels and button corners cut out of the
+// grab sit on the picture without a patch of another colour around them; blank key pegs take the
+// classic desktop's face. The panels keep the window's own colours.
+void prepareForGrab(TForm1 &form)
+{
+    QPalette windowPalette = form.palette();
+    windowPalette.setColor(QPalette::Window, kBackground);
+    form.setPalette(windowPalette);
+    for (int n = 1; n <= kRowsShown; ++n) {
+        TPanel &keys = rowTagged(*form.Panel16, n);
+        for (int k = 1; k <= kCodeLength; ++k) {
+            TShape &peg = pegTagged(keys, k);
+            if (peg.color() == clBtnFace) {
+                QPalette pal = peg.palette();
+                pal.setColor(QPalette::Button, kBlankKey);
+                peg.setPalette(pal);
+            }
+        }
+    }
+    QApplication::processEvents();
+}
+
+int run(const QStringList &args)
+{
+    // Without Wine's Tahoma the window falls back to another face, and so would the picture.
+    if (QFontInfo(QApplication::font()).family() != QLatin1String("Tahoma"))
+        fail("Tahoma is not installed (/usr/share/wine/fonts)");
+    if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--grab"))) {
+        std::fprintf(stderr, "usage: compose_help OUTPUT.png [--grab FILE]\n");
+        return 2;
+    }
+
+    QTemporaryDir photos;
+    NoFolders folders;
+    NoUrls urls;
+    WindowOptions options;
+    options.seed = 1;
+    options.photosParent = photos.path();
+    options.folderOpener = &folders;
+    options.urlOpener = &urls;
+
+    // The clock shows the time played by the steady count; both clocks are ours, so the picture
+    // never depends on when it is composed.
+    QDateTime now(QDate(2024, 3, 1), QTime(10, 0, 0));
+    qint64 steadyMs = 0;
+    TForm1 form(options);
+    form.clock().now = [&now] { return now; };
+    form.clock().steady = [&steadyMs] { return steadyMs; };
+    form.messageBox = [](const QString &) { fail("the position ended the game"); };
+    form.show();
+    QApplication::processEvents();
+
+    playPosition(form, now, steadyMs);
+    prepareForGrab(form);
+
+    const Grab grab{form.grab().toImage(), &form};
+    if (args.size() == 4 && !grab.image.save(args[3]))
+        fail("could not write the grab");
+    if (!HelpPicture(grab, form).compose().save(args[1], "PNG"))
+        fail("could not write the picture");
+    return 0;
+}
+
+} // namespace
+} // namespace cromadix
+
+int main(int argc, char *argv[])
+{
+    const QTemporaryDir settings;
+    if (!settings.isValid())
+        cromadix::fail("cannot make a settings folder");
+    cromadix::fixEnvironment(settings.path());
+    QApplication app(argc, argv);
+    cromadix::prepareApplication(app);
+    return cromadix::run(QApplication::arguments());
+}
