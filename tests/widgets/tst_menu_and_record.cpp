@@ -151,7 +151,8 @@ void reopen(Window &w)
 }
 
 // Every modal box that opens from now on: its icon and text, and whether the main window was
-// already on the screen; each is closed at once.
+// already on the screen; each is closed at once, the question before clearing the record
+// answered yes.
 struct BoxWatch {
     struct Seen {
         QMessageBox::Icon icon;
@@ -167,6 +168,11 @@ struct BoxWatch {
                 return;
             QWidget *main = box->parentWidget() ? box->parentWidget()->window() : nullptr;
             seen.push_back({box->icon(), box->text(), main && main->isVisible()});
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == texts::statsClearYes()) {
+                    b->click();
+                    return;
+                }
             box->close();
         });
         timer.start();
@@ -202,6 +208,7 @@ private slots:
     void statisticsFromTheMenuShowAndClearTheRecord();
     void damagedRecordAtStartUpGivesOneBoxOverTheWindow();
     void recordThatCannotBeSavedIsToldOnceAndNeverOnClosing();
+    void clearingThatFailsSaysWhyAndKeepsTheFigures();
 };
 
 void MenuAndRecordTest::menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay()
@@ -518,6 +525,35 @@ void MenuAndRecordTest::recordThatCannotBeSavedIsToldOnceAndNeverOnClosing()
     QTest::qWait(20);
     QCOMPARE(boxes.seen.size(), std::size_t(1));
     QCOMPARE(other.form->recordStore().record().abandoned, 1);
+}
+
+void MenuAndRecordTest::clearingThatFailsSaysWhyAndKeepsTheFigures()
+{
+    BoxWatch boxes;
+    ActiveWindow w([](const QDir &dir) {
+        QFile blocker(dir.filePath(QStringLiteral("record")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    });
+    w.keys((w.code() + "R").constData());
+    QTest::qWait(20);
+    QCOMPARE(boxes.seen.size(), std::size_t(1)); // not saved
+
+    QString played;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<StatsDialog *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        d->findChild<QPushButton *>(QStringLiteral("clear"))->click();
+        played = d->findChild<QLabel *>(QStringLiteral("played"))->text();
+        d->reject();
+    });
+    item(w, QStringLiteral("Estadísticas…"))->trigger();
+    QCOMPARE(boxes.seen.size(), std::size_t(3));
+    QCOMPARE(boxes.seen[1].text, texts::statsClearQuestion());
+    QCOMPARE(boxes.seen[2].icon, QMessageBox::Critical);
+    QVERIFY2(boxes.seen[2].text.startsWith(QStringLiteral("No se pueden borrar las estadísticas")),
+             qPrintable(boxes.seen[2].text));
+    QCOMPARE(played, QStringLiteral("1"));
+    QCOMPARE(w.form->recordStore().record().won(), 1);
 }
 
 CROMADIX_WIDGET_TEST_MAIN(MenuAndRecordTest)
