@@ -149,6 +149,7 @@ BenchWindow::BenchWindow(std::uint32_t seed)
     WindowOptions options;
     options.seed = seed;
     options.photosParent = dir_.path();
+    options.recordFolder = dir_.filePath(QStringLiteral("record"));
     options.folderOpener = &folders_;
     options.urlOpener = &urls_;
     form_ = std::make_unique<TForm1>(options);

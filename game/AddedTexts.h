@@ -14,6 +14,20 @@ inline QString gaveUpLine(int row)
     return QStringLiteral("¡¡¡ Te rendiste en el intento %1 !!!").arg(row);
 }
 
+// The items of the board's context menu that reach these additions.
+inline QString menuHint()
+{
+    return QStringLiteral("Pista");
+}
+inline QString menuGiveUp()
+{
+    return QStringLiteral("Rendirse");
+}
+inline QString menuStats()
+{
+    return QStringLiteral("Estadísticas…");
+}
+
 // Why the saved record cannot be used.
 inline QString recordDamaged()
 {

@@ -54,6 +54,9 @@ bool BoardKeys::press(const QKeyEvent &key)
     case Qt::Key_S:
         actions_.toggleSymbols();
         return true;
+    case Qt::Key_P:
+        actions_.hint();
+        return true;
     default:
         return false;
     }

@@ -23,6 +23,7 @@ public:
         std::function<void()> check;          // Return or Enter
         std::function<void()> help;           // F1
         std::function<void()> toggleSymbols;  // S
+        std::function<void()> hint;           // P
         std::function<void()> leaveNameBox;   // Escape in the name box
     };
 

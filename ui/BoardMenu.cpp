@@ -43,6 +43,7 @@ QMenu &BoardMenu::menu()
         menu_ = new QMenu(&window_);
         menu_->setObjectName(QStringLiteral("BoardMenu"));
         menu_->addActions(actions_);
+        connect(menu_, &QMenu::aboutToShow, this, &BoardMenu::aboutToShow);
     }
     return *menu_;
 }

@@ -32,6 +32,10 @@ public:
     // the menu.
     bool opensOn(const QWidget *clicked) const;
 
+signals:
+    // Just before the menu opens, while its actions can still be set up for what it opens on.
+    void aboutToShow();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -12,7 +12,7 @@ inline const QString kShowSymbols = QStringLiteral("Mostrar símbolos en las fic
 inline const QString kPaletteKeys =
     QStringLiteral("Teclas: 1 a 8 ponen la ficha de esa posición en el primer hueco libre; "
                    "Retroceso quita la última; Intro comprueba; F1 abre la ayuda; "
-                   "S muestra u oculta los símbolos");
+                   "S muestra u oculta los símbolos; P pone una pista");
 inline const QString kSettingsNotSaved =
     QStringLiteral("No se ha podido guardar la preferencia en \"%1\"");
 

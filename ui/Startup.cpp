@@ -20,6 +20,8 @@ void prepareApplication(QApplication &app)
     app.setFont(windowFont(loadWindowFontFamily(), 11));
     TrySetStyle(app, StyleRegistry(), QStringLiteral("Lavender Classico"), true);
     app.setApplicationName(kAppTitle);
+    // With the application's name, where the player's record is kept.
+    app.setOrganizationName(kAppTitle);
     // The installed desktop entry's name (and the icon's), so the desktop ties the window and its
     // taskbar button to the launcher.
     app.setDesktopFileName(QStringLiteral("io.github.cromadix.Cromadix"));

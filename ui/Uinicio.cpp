@@ -265,6 +265,7 @@ TForm1::TForm1(Options options, QWidget *parent)
     setTabOrder();
     FormCreate();
     setUpPlayerAids();
+    setUpRecord();
 }
 
 TForm1::~TForm1()

@@ -30,6 +30,8 @@ class EditRightButton;
 class FolderOpener;
 class ClickableImage;
 class NameEdit;
+class RecordStore;
+class StatsDialog;
 class TPanel;
 class TShape;
 class TextLabel;
@@ -62,6 +64,7 @@ struct WindowOptions {
     QString picturesFolder;            // the player's pictures folder; the system's by default
     FolderOpener *folderOpener = nullptr;
     UrlOpener *urlOpener = nullptr;
+    QString recordFolder; // where the player's record is kept; the player's data folder by default
 };
 
 // The main window: the board, the key column, the palette, the secret row, the labels and the
@@ -116,6 +119,26 @@ public:
     void setSymbolsShown(bool shown);
     BoardMenu &boardMenu() { return *boardMenu_; }
     BoardAccessibility &accessibility() { return *accessibility_; }
+
+    // The hint, giving up and the player's record (UinicioRecord.cpp), on the board's menu.
+    void PistaClick();        // "Pista", or the key P
+    void RendirseClick();     // "Rendirse"
+    void EstadisticasClick(); // "Estadísticas…": the record, in a modal dialog
+    RecordStore &recordStore();
+    StatsDialog *statsDialog() const { return stats_; } // null until first opened
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    class RecordKeeper;
+    void setUpRecord();
+    void tellAboutRecord(const std::optional<QString> &message);
+    RecordKeeper *recordKeeper_ = nullptr; // a child of the window, holding the record
+    QAction *hintAction_ = nullptr;
+    QAction *giveUpAction_ = nullptr;
+    StatsDialog *stats_ = nullptr;
+    bool closing_ = false; // closing asks nothing and shows nothing
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -40,6 +40,7 @@ void TForm1::setUpPlayerAids()
     };
     keys.help = [this] { guarded(this, [this] { Button5Click(); }); };
     keys.toggleSymbols = [this] { guarded(this, [this] { setSymbolsShown(!symbols_); }); };
+    keys.hint = [this] { guarded(this, [this] { PistaClick(); }); };
     keys.leaveNameBox = [this] { Panel14->setFocus(); };
     new BoardKeys(*this, *Edit1, std::move(keys));
     Panel14->setToolTip(texts::kPaletteKeys);

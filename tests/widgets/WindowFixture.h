@@ -61,6 +61,7 @@ struct Window {
         options.seed = 1234;
         options.photosParent = dir.path();
         options.picturesFolder = dir.filePath(QStringLiteral("Imágenes"));
+        options.recordFolder = recordFolder();
         if (openers == Openers::Recorded) {
             options.folderOpener = &folders;
             options.urlOpener = &urls;
@@ -78,6 +79,9 @@ struct Window {
             return qobject_cast<T *>(form.get());
         return form->findChild<T *>(name);
     }
+    // The player's record of this window, which only a finished game writes.
+    QString recordFolder() const { return dir.filePath(QStringLiteral("record")); }
+
     TShape *peg(const QString &name) const { return named<TShape>(name); }
     TPanel *panel(const QString &name) const { return named<TPanel>(name); }
 
@@ -152,10 +156,14 @@ struct Window {
     std::unique_ptr<TForm1> form;
 };
 
-// The player's settings of this test program, in a folder of its own that goes with it: tests
-// running side by side never see each other's choices nor the real player's.
+// The player's settings and data of this test program, in a folder of its own that goes with
+// it: tests running side by side never see each other's choices nor the real player's.
 struct PrivateSettings {
-    PrivateSettings() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path())); }
+    PrivateSettings()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    }
     QTemporaryDir dir;
 };
 

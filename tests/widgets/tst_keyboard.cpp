@@ -205,7 +205,7 @@ void KeyboardTest::paletteTooltipNamesTheKeys()
 {
     Window w;
     const QString tip = w.form->Panel14->toolTip();
-    for (const char *key : {"1 a 8", "Retroceso", "Intro", "F1", "S "})
+    for (const char *key : {"1 a 8", "Retroceso", "Intro", "F1", "S ", "P "})
         QVERIFY2(tip.contains(QLatin1String(key)), key);
 }
 

@@ -306,7 +306,6 @@ void LookTest::contextMenuOnTheBackgroundSwitchesSymbols()
 {
     Window w;
     QMenu &menu = w.form->boardMenu().menu();
-    QCOMPARE(menu.actions().size(), 1);
     QAction *symbols = menu.actions().first();
     QCOMPARE(symbols->text(), QStringLiteral("Mostrar símbolos en las fichas"));
     QVERIFY(symbols->isCheckable());
