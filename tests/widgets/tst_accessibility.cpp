@@ -233,11 +233,15 @@ void AccessibilityTest::clockAndNewGameAreHeard()
 {
     Window w;
     TForm1 &f = *w.form;
+    // The clock counts on the steady clock; the wall clock moves with it, as in a real game.
     QDateTime now(QDate(2024, 3, 1), QTime(10, 0, 0));
+    qint64 steady = 0;
     f.clock().now = [&now] { return now; };
+    f.clock().steady = [&steady] { return steady; };
     w.fillRow(guessFor(w.code(), "xxxx").constData());
     w.click(f.Button1);
     now = now.addSecs(65);
+    steady += 65'000;
     f.Timer1Timer();
     QCOMPARE(nameOf(f.Label3), QStringLiteral("Tiempo: 0:01:05"));
     w.click(f.Button2);
