@@ -1,6 +1,6 @@
 #include "GameController.h"
 
-#include "AddedTexts.h"
+#include "Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,11 +223,8 @@ void GameController::announceWin()
     MostrarCombinacion();
 
     const QString message =
-        DateTimeToStr(hora, formats_) + QStringLiteral("\r\n¡¡¡ ENHORABUENA !!!\r\n") +
-        board_.Edit1().caption() +
-        QStringLiteral("\r\n¡¡¡ LO CONSEGUISTE !!!\r\n\r\nHas necesitado ") +
-        QString::number(tirada) + QStringLiteral(" intentos\r\nHas tardado: \r\n") +
-        FormatDateTime(kDurationFormat, tardado);
+        texts::winMessage(DateTimeToStr(hora, formats_), board_.Edit1().caption(), tirada,
+                          FormatDateTime(texts::kDurationFormat, tardado));
     BoardControl &result = board_.Label2();
     result.setCaption(message);
     result.setVisible(true);
@@ -241,11 +238,8 @@ void GameController::announceWin()
 void GameController::announceLoss()
 {
     MostrarCombinacion();
-    const QString last = gaveUp_ ? texts::gaveUpLine(tirada)
-                                 : QStringLiteral("¡¡¡ Fallaste ") + QString::number(tirada) +
-                                       QStringLiteral(" intentos !!!");
-    const QString message = QStringLiteral("¡¡¡ LO SIENTO !!!\r\n") + board_.Edit1().caption() +
-                            QStringLiteral("\r\n\r\n") + last;
+    const QString last = gaveUp_ ? texts::gaveUpLine(tirada) : texts::missedLine(tirada);
+    const QString message = texts::lossMessage(board_.Edit1().caption(), last);
     BoardControl &result = board_.Label2();
     result.setCaption(message);
     result.setVisible(true);

@@ -3,10 +3,10 @@
 #include "ControlAdapters.h"
 #include "DonationLink.h"
 #include "NameEdit.h"
-#include "PlayerTexts.h"
 #include "TPanel.h"
 #include "TShape.h"
 #include "TextLabel.h"
+#include "Texts.h"
 #include "Uinicio.h"
 
 #include <QAccessibleWidget>

@@ -1,8 +1,8 @@
 #include "Startup.h"
 
-#include "ErrorBox.h"
 #include "Fonts.h"
 #include "StyleRegistry.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,7 +19,7 @@ void prepareApplication(QApplication &app)
     prepareLanguage(app);
     app.setFont(windowFont(loadWindowFontFamily(), 11));
     TrySetStyle(app, StyleRegistry(), QStringLiteral("Lavender Classico"), true);
-    app.setApplicationName(kAppTitle);
+    app.setApplicationName(texts::kAppTitle);
     // The installed desktop entry's name (and the icon's), so the desktop ties the window and its
     // taskbar button to the launcher.
     app.setDesktopFileName(QStringLiteral("io.github.cromadix.Cromadix"));

@@ -16,6 +16,7 @@
 #include "TPanel.h"
 #include "TShape.h"
 #include "TextLabel.h"
+#include "Texts.h"
 #include "UserLocale.h"
 #include "WindowPlacement.h"
 #include "WindowTitle.h"
@@ -275,7 +276,7 @@ TForm1::~TForm1()
 void TForm1::buildWindow()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kAppTitle);
+    setWindowTitle(texts::kAppTitle);
     setWindowIcon(QApplication::windowIcon());
     resize(kClientSize);
     move(kWindowPos);
@@ -321,7 +322,7 @@ TPanel *TForm1::buildRows(const char *name, const QRect &geometry,
         row->setObjectName(QStringLiteral("Panel%1").arg(m.number));
         row->setGeometry(QRect(QPoint(0, design.top(m.tag)), design.size));
         if (design.captioned) {
-            row->setRightCaption(QStringLiteral("%1 ").arg(m.tag));
+            row->setRightCaption(texts::rowCaption(m.tag));
             row->setFont(fontOf(this, 13, true));
         }
         row->hide();
@@ -387,7 +388,7 @@ void TForm1::buildPaletteAndSecretRow()
 void TForm1::buildLabelsAndButtons()
 {
     Label1 = new TextLabel(TextLabel::Wrap::None, this);
-    Label1->setText(QStringLiteral("Combinacion secreta"));
+    Label1->setText(texts::kSecretHeading);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fontOf(this, 13, true));
     {
@@ -429,35 +430,35 @@ void TForm1::buildLabelsAndButtons()
     Image1->setPixmap(QPixmap(QStringLiteral(":/donation/donar.gif")));
     Image1->setGeometry(kImage1);
 
-    Button1 = makeButton("Button1", "Comprobar", ImageButton::Placement::Left, 5, kButton1, 13);
+    Button1 = makeButton("Button1", texts::kCheck, ImageButton::Placement::Left, 5, kButton1, 13);
     Button1->setImages(ImageList1[3], ImageList1[4]);
-    Button2 = makeButton("Button2", "Reiniciar", ImageButton::Placement::Top, 12, kButton2, 11);
+    Button2 = makeButton("Button2", texts::kRestart, ImageButton::Placement::Top, 12, kButton2, 11);
     Button2->setImages(ImageList1[6]);
 
-    Edit1 = new NameEdit(QStringLiteral("Introduce tu nombre"), this);
+    Edit1 = new NameEdit(texts::kNameCue, this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(kEdit1);
     Edit1->rightButton()->setImages(ImageList1[0], ImageList1[1], ImageList1[2]);
 
-    Button4 = makeButton("Button4", "Abrir carpeta de fotos", ImageButton::Placement::Left, 10,
-                         kButton4, 11);
+    Button4 =
+        makeButton("Button4", texts::kOpenPhotos, ImageButton::Placement::Left, 10, kButton4, 11);
     Button4->setImages(ImageList1[9]);
     Button5 =
-        makeButton("Button5", "Ayuda del juego", ImageButton::Placement::Left, 10, kButton5, 11);
+        makeButton("Button5", texts::kGameHelp, ImageButton::Placement::Left, 10, kButton5, 11);
     Button5->setImages(ImageList1[10]);
-    Button6 = makeButton("Button6", "Salir", ImageButton::Placement::Top, 5, kButton6, 11);
+    Button6 = makeButton("Button6", texts::kExit, ImageButton::Placement::Top, 5, kButton6, 11);
     Button6->setImages(ImageList1[11]);
-    Button3 = makeButton("Button3", "Guardar foto de la partida",
-                         ImageButton::Placement::LeftJoined, 4, kButton3, 11);
+    Button3 = makeButton("Button3", texts::kSavePhoto, ImageButton::Placement::LeftJoined, 4,
+                         kButton3, 11);
     Button3->setImages(transparentByBottomLeft(QStringLiteral(":/images/button3.png")));
     Button3->hide();
 }
 
-ImageButton *TForm1::makeButton(const char *name, const char *caption,
+ImageButton *TForm1::makeButton(const char *name, const QString &caption,
                                 ImageButton::Placement placement, int margin, const QRect &geometry,
                                 int pixels)
 {
-    auto *button = new ImageButton(QString::fromUtf8(caption), placement, margin, this);
+    auto *button = new ImageButton(caption, placement, margin, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setFont(fontOf(this, pixels, true));
@@ -677,7 +678,7 @@ void TForm1::ShowMessage(const QString &text)
     }
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::NoIcon, kAppTitle, shown, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, texts::kAppTitle, shown, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ShowMessage"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -125,8 +125,9 @@ private:
     void buildWindow();
     TPanel *buildRows(const char *name, const QRect &geometry, const PanelMembers (&rows)[kRows],
                       const RowDesign &design);
-    ImageButton *makeButton(const char *name, const char *caption, ImageButton::Placement placement,
-                            int margin, const QRect &geometry, int pixels);
+    ImageButton *makeButton(const char *name, const QString &caption,
+                            ImageButton::Placement placement, int margin, const QRect &geometry,
+                            int pixels);
     void buildBoard();
     void buildKeyColumn();
     void buildPaletteAndSecretRow();
