@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "Fonts.h"
+#include "Layout.h"
 #include "StyleRegistry.h"
 #include "Texts.h"
 
@@ -17,7 +18,7 @@ void prepareApplication(QApplication &app)
 {
     // First, so that even the box of a missing style reads in the player's language.
     prepareLanguage(app);
-    app.setFont(windowFont(loadWindowFontFamily(), 11));
+    app.setFont(windowFont(loadWindowFontFamily(), layout::kWindowFontPixels));
     TrySetStyle(app, StyleRegistry(), QStringLiteral("Lavender Classico"), true);
     app.setApplicationName(texts::kAppTitle);
     // The installed desktop entry's name (and the icon's), so the desktop ties the window and its

@@ -4,6 +4,7 @@
 #include "ControlAdapters.h"
 #include "GameController.h"
 #include "ImageButton.h"
+#include "Layout.h"
 #include "PegDrag.h"
 #include "RandomIndexSource.h"
 #include "WindowBoard.h"
@@ -71,8 +72,7 @@ class TForm1 : public QWidget
     Q_OBJECT
 public:
     using Options = WindowOptions;
-    struct PanelMembers; // a row panel and its pegs, as named members
-    struct RowDesign;    // the look of the pegs of a column of rows
+    struct RowDesign; // the members, panels and pegs of a column of rows
 
     explicit TForm1(Options options = {}, QWidget *parent = nullptr);
     ~TForm1() override;
@@ -123,8 +123,7 @@ protected:
 
 private:
     void buildWindow();
-    TPanel *buildRows(const char *name, const QRect &geometry, const PanelMembers (&rows)[kRows],
-                      const RowDesign &design);
+    TPanel *buildRows(const char *name, const QRect &geometry, const RowDesign &design);
     ImageButton *makeButton(const char *name, const QString &caption,
                             ImageButton::Placement placement, int margin, const QRect &geometry,
                             int pixels);
@@ -204,7 +203,7 @@ public:
     TShape *Shape105 = nullptr, *Shape106 = nullptr, *Shape107 = nullptr, *Shape108 = nullptr;
     TextLabel *Label2 = nullptr;
     NameEdit *Edit1 = nullptr;
-    std::array<QPixmap, 12> ImageList1;
+    std::array<QPixmap, layout::kImageCount> ImageList1;
     ImageButton *Button4 = nullptr;
     QLabel *Label3 = nullptr;
     QTimer *Timer1 = nullptr;
