@@ -122,7 +122,7 @@ QPixmap transparentByBottomLeft(const QString &file)
 
 } // namespace
 
-TimerClock::TimerClock(QTimer *&timer) : timer_(timer)
+TimerClock::TimerClock(QTimer &timer) : timer_(timer)
 {
     sinceCreated_.start();
     steady = [this] { return sinceCreated_.elapsed(); };
@@ -130,15 +130,15 @@ TimerClock::TimerClock(QTimer *&timer) : timer_(timer)
 
 void TimerClock::start()
 {
-    timer_->start();
+    timer_.start();
 }
 void TimerClock::stop()
 {
-    timer_->stop();
+    timer_.stop();
 }
 bool TimerClock::running() const
 {
-    return timer_->isActive();
+    return timer_.isActive();
 }
 TDateTime TimerClock::Now() const
 {
@@ -150,7 +150,8 @@ long long TimerClock::steadyMs() const
 }
 
 TForm1::TForm1(Options options, QWidget *parent)
-    : QWidget(parent), options_(std::move(options)), clock_(Timer1), random_(options_.seed),
+    : QWidget(parent), Timer1(new QTimer(this)), options_(std::move(options)), clock_(*Timer1),
+      random_(options_.seed),
       game(board_, clock_, random_, LocaleFormats::fromLocaleName(gameLocale("LC_TIME"))),
       drag_(
           *this, [this](TShape &t, TShape &s) { return dragOver(t, s); },
@@ -191,7 +192,6 @@ void TForm1::buildWindow()
         ImageList1[std::size_t(i)] =
             QPixmap(QStringLiteral(":/images/image%1.png").arg(i, 2, 10, QLatin1Char('0')));
 
-    Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     // A coarse timer may fire up to 5 % early, which would show a second late.
@@ -209,9 +209,9 @@ void TForm1::buildWindow()
     board_.label2 = std::make_unique<LabelControl>(*Label2, false);
     board_.label3 = std::make_unique<LabelControl>(*Label3, true);
     board_.edit1 = std::make_unique<EditControl>(*Edit1);
-    board_.button1 = std::make_unique<WidgetControl>(*Button1);
-    board_.button3 = std::make_unique<WidgetControl>(*Button3);
-    board_.button4 = std::make_unique<WidgetControl>(*Button4);
+    board_.button1 = std::make_unique<WidgetAdapter>(*Button1);
+    board_.button3 = std::make_unique<WidgetAdapter>(*Button3);
+    board_.button4 = std::make_unique<WidgetAdapter>(*Button4);
     board_.showMessage = [this](const QString &text) { ShowMessage(text); };
 }
 

@@ -42,7 +42,7 @@ class UrlOpener;
 class TimerClock : public GameClock
 {
 public:
-    explicit TimerClock(QTimer *&timer);
+    explicit TimerClock(QTimer &timer); // ticks once a second while the game's clock runs
     void start() override;
     void stop() override;
     bool running() const override;
@@ -52,7 +52,7 @@ public:
     std::function<qint64()> steady; // a monotonic clock's milliseconds by default
 
 private:
-    QTimer *&timer_;
+    QTimer &timer_;
     QElapsedTimer sinceCreated_;
 };
 
@@ -213,10 +213,9 @@ public:
     TextLabel *JvLinkLabel1 = nullptr;
     ClickableImage *Image1 = nullptr;
 
+private:
     QString path;                  // the photos folder, without a trailing separator
     bool photosInPictures = false; // path is in the player's pictures folder, made on first use
-
-private:
     Options options_;
     Tfayuda *fayuda = nullptr;
     TimerClock clock_;
