@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include "PegColor.h"
+#include "Tags.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -173,7 +174,7 @@ TPanel *BenchWindow::row(int n) const
 
 TShape *BenchWindow::hole(int row, int position) const
 {
-    return static_cast<TShape *>(findByTag(*this->row(row), 10 + position));
+    return static_cast<TShape *>(findByTag(*this->row(row), holeTag(position)));
 }
 
 TShape *BenchWindow::palettePeg(int index) const

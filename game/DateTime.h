@@ -53,7 +53,6 @@ QString DateTimeToStr(TDateTime v, const LocaleFormats &formats);
 // anything else is copied as it stands. No locale takes part.
 QString FormatDateTime(const QString &format, TDateTime v);
 
-inline const QString kDurationFormat = QStringLiteral("h \"horas\", n \"min. y \"s \"seg.\"");
 inline const QString kPhotoStampFormat = QStringLiteral("dd-mm-yy_hh.nn.ss");
 
 } // namespace cromadix

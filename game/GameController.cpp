@@ -1,6 +1,7 @@
 #include "GameController.h"
 
-#include "AddedTexts.h"
+#include "Tags.h"
+#include "Texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +12,6 @@ namespace cromadix
 namespace
 {
 
-bool isPaletteTag(int tag)
-{
-    return tag >= 1 && tag <= kPaletteSize;
-}
-bool isHoleTag(int tag)
-{
-    return tag >= 11 && tag <= 10 + kCodeLength;
-}
 bool isEmpty(const BoardControl &peg)
 {
     return peg.color() == clSilver;
@@ -84,7 +77,7 @@ void GameController::ReiniciarTablero()
     endTold_ = false;
     BoardControl &rows = board_.Panel1();
     for (int i = 0; i < rows.childCount(); ++i)
-        if (rows.child(i).tag() >= 1 && rows.child(i).tag() <= kRows)
+        if (isRowTag(rows.child(i).tag()))
             rows.child(i).setVisible(false);
     BoardControl &keys = board_.Panel16();
     for (int i = 0; i < keys.childCount(); ++i) {
@@ -189,7 +182,7 @@ void GameController::EvaluarTirada()
     for (int i = 0; i < panelActual->childCount(); ++i) {
         const BoardControl &hole = panelActual->child(i);
         if (isHoleTag(hole.tag()))
-            guess[hole.tag() - 11] = hole.color();
+            guess[holePosition(hole.tag()) - 1] = hole.color();
     }
     const Score score = scoreGuess(combinacion, guess);
     // Four exact matches leave no partial one, so the keys are all painted before the win.
@@ -223,11 +216,8 @@ void GameController::announceWin()
     MostrarCombinacion();
 
     const QString message =
-        DateTimeToStr(hora, formats_) + QStringLiteral("\r\n¡¡¡ ENHORABUENA !!!\r\n") +
-        board_.Edit1().caption() +
-        QStringLiteral("\r\n¡¡¡ LO CONSEGUISTE !!!\r\n\r\nHas necesitado ") +
-        QString::number(tirada) + QStringLiteral(" intentos\r\nHas tardado: \r\n") +
-        FormatDateTime(kDurationFormat, tardado);
+        texts::winMessage(DateTimeToStr(hora, formats_), board_.Edit1().caption(), tirada,
+                          FormatDateTime(texts::kDurationFormat, tardado));
     BoardControl &result = board_.Label2();
     result.setCaption(message);
     result.setVisible(true);
@@ -241,11 +231,8 @@ void GameController::announceWin()
 void GameController::announceLoss()
 {
     MostrarCombinacion();
-    const QString last = gaveUp_ ? texts::gaveUpLine(tirada)
-                                 : QStringLiteral("¡¡¡ Fallaste ") + QString::number(tirada) +
-                                       QStringLiteral(" intentos !!!");
-    const QString message = QStringLiteral("¡¡¡ LO SIENTO !!!\r\n") + board_.Edit1().caption() +
-                            QStringLiteral("\r\n\r\n") + last;
+    const QString last = gaveUp_ ? texts::gaveUpLine(tirada) : texts::missedLine(tirada);
+    const QString message = texts::lossMessage(board_.Edit1().caption(), last);
     BoardControl &result = board_.Label2();
     result.setCaption(message);
     result.setVisible(true);
@@ -342,10 +329,10 @@ bool GameController::Pista()
     if (!hint)
         return false;
     emptyRowInPlay();
-    for (int p = 0; p < kCodeLength; ++p) {
-        BoardControl *hole = findByTag(*panelActual, 11 + p);
+    for (int p = 1; p <= kCodeLength; ++p) {
+        BoardControl *hole = findByTag(*panelActual, holeTag(p));
         BoardControl *peg = paletteSlotWith([&](const BoardControl &slot) {
-            return slot.color() == (*hint)[p] && hole && Shape5DragOve(*hole, slot);
+            return slot.color() == (*hint)[p - 1] && hole && Shape5DragOve(*hole, slot);
         });
         if (peg)
             Shape5DragDrop(*hole, *peg);
@@ -368,7 +355,7 @@ std::vector<ScoredRow> GameController::scoredRows()
         scored.guess.fill(clSilver);
         for (int i = 0; i < row->childCount(); ++i)
             if (isHoleTag(row->child(i).tag()))
-                scored.guess[row->child(i).tag() - 11] = row->child(i).color();
+                scored.guess[holePosition(row->child(i).tag()) - 1] = row->child(i).color();
         for (int i = 0; i < keys->childCount(); ++i) {
             scored.score.exact += keys->child(i).color() == clGreen;
             scored.score.partial += keys->child(i).color() == clBlack;

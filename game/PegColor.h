@@ -19,7 +19,6 @@ inline constexpr TColor clOrange = 0x4080FF;
 inline constexpr TColor clBrown = 0x004080;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clNavy = 0x800000;
-inline constexpr TColor clWhite = 0xFFFFFF;
 
 inline constexpr TColor clSilver = 0xC0C0C0;    // empty hole, empty palette slot, hidden code
 inline constexpr TColor clGreen = 0x008000;     // key: right colour, right place

@@ -1,5 +1,7 @@
 #include "DonationLink.h"
 
+#include "Texts.h"
+
 #include <QDesktopServices>
 #include <QMouseEvent>
 
@@ -30,17 +32,12 @@ void openDonationPage(UrlOpener &opener)
 {
     const QUrl page = donationUrl();
     if (!opener.openUrl(page))
-        throw std::runtime_error(QStringLiteral("No se ha podido abrir la página \"%1\".")
-                                     .arg(page.toString())
-                                     .toStdString());
+        throw std::runtime_error(texts::pageNotOpened(page.toString()).toStdString());
 }
 
 QString donationText()
 {
-    QString text = QStringLiteral(
-        "Ayúdeme a seguir creando programas gratuitos para usted. \r\nSi lo desea puede contribuir "
-        "haciendo un donativo a través de PayPal.\r\nPara ello pulse en la imagen de la derecha. "
-        "Muchas gracias\r\n\r\n\r\n");
+    QString text = texts::kDonationText;
     return text.remove(QStringLiteral("\r\n"));
 }
 

@@ -1,5 +1,7 @@
 #include "ayuda.h"
 
+#include "Texts.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -21,7 +23,7 @@ Tfayuda::Tfayuda(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("fayuda"));
-    setWindowTitle(QStringLiteral("Ayuda Cromadix"));
+    setWindowTitle(texts::kHelpTitle);
     setFixedSize(kClientSize);
     move(kPosition);
 
@@ -30,7 +32,7 @@ Tfayuda::Tfayuda(QWidget *parent)
     Image1->setGeometry(kImage1);
     Image1->setScaledContents(true);
 
-    Button1 = new QPushButton(QStringLiteral("Cerrar"), this);
+    Button1 = new QPushButton(texts::kHelpClose, this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(kButton1);
     Button1->setDefault(true);

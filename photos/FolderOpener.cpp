@@ -1,6 +1,7 @@
 #include "FolderOpener.h"
 
 #include "FolderState.h"
+#include "Texts.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -30,15 +31,14 @@ void openPhotosFolder(FolderOpener &opener, const QString &path)
 {
     switch (folderState(path)) {
     case FolderState::Missing:
-        refuse(QStringLiteral("No se puede abrir la carpeta de fotos \"%1\": ya no existe."), path);
+        refuse(texts::kPhotosFolderGone, path);
     case FolderState::NotAFolder:
-        refuse(QStringLiteral("No se puede abrir la carpeta de fotos \"%1\": no es una carpeta."),
-               path);
+        refuse(texts::kPhotosFolderNotAFolder, path);
     case FolderState::Folder:
         break;
     }
     if (!opener.openFolder(path))
-        refuse(QStringLiteral("No se ha podido abrir la carpeta de fotos \"%1\"."), path);
+        refuse(texts::kPhotosFolderNotOpened, path);
 }
 
 } // namespace cromadix

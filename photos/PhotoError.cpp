@@ -1,5 +1,7 @@
 #include "PhotoError.h"
 
+#include "Texts.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,7 +22,7 @@ QString sentence(const QString &reason)
     while (s.endsWith(u'.'))
         s.chop(1);
     if (s.isEmpty())
-        s = QStringLiteral("Error desconocido");
+        s = texts::kUnknownError;
     return s + u'.';
 }
 
@@ -28,8 +30,7 @@ QString sentence(const QString &reason)
 
 PhotoError::PhotoError(const QString &filePath, const QString &reason)
     : PhotoError(fullPath(filePath), reason,
-                 QStringLiteral("No se puede guardar la foto \"%1\". %2")
-                     .arg(fullPath(filePath), sentence(reason)))
+                 texts::photoNotSaved(fullPath(filePath), sentence(reason)))
 {
 }
 

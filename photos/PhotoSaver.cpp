@@ -1,6 +1,7 @@
 #include "PhotoSaver.h"
 
 #include "BmpWriter.h"
+#include "Texts.h"
 
 #include <stdexcept>
 
@@ -44,12 +45,12 @@ void savePhoto(const QImage &image, const QString &filePath, PhotoSink &sink)
 {
     // A grab that failed gives no picture; a 0 x 0 bitmap would pass for a photo.
     if (image.isNull() || image.size().isEmpty())
-        throw PhotoError(filePath, QStringLiteral("La imagen de la ventana está vacía"));
+        throw PhotoError(filePath, texts::kEmptyPicture);
     QByteArray bytes;
     try {
         bytes = encodeBmp32(image);
     } catch (const std::length_error &) {
-        throw PhotoError(filePath, QStringLiteral("La imagen es demasiado grande"));
+        throw PhotoError(filePath, texts::kPictureTooLarge);
     }
     if (!sink.open(filePath))
         fail(sink, filePath);

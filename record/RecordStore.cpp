@@ -1,7 +1,7 @@
 #include "RecordStore.h"
 
-#include "AddedTexts.h"
 #include "RecordFile.h"
+#include "Texts.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

@@ -3,10 +3,11 @@
 #include "ControlAdapters.h"
 #include "DonationLink.h"
 #include "NameEdit.h"
-#include "PlayerTexts.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "Tags.h"
 #include "TextLabel.h"
+#include "Texts.h"
 #include "Uinicio.h"
 
 #include <QAccessibleWidget>
@@ -50,7 +51,7 @@ QString pegName(const TShape &peg)
     const int row = panel ? panel->tag() : 0;
     switch (peg.role()) {
     case TShape::Role::Hole:
-        return texts::kHolePlace.arg(row).arg(peg.tag() - 10) + QStringLiteral(": ") +
+        return texts::kHolePlace.arg(row).arg(holePosition(peg.tag())) + QStringLiteral(": ") +
                colourWord(peg.color(), texts::kEmptyPeg);
     case TShape::Role::Palette:
         return texts::kPalettePlace.arg(peg.tag()) + QStringLiteral(": ") +
@@ -196,7 +197,7 @@ QStringList BoardAccessibility::rowInPlay() const
     QStringList names;
     if (BoardControl *row = window_.controller().panelActual)
         for (int p = 1; p <= kCodeLength; ++p)
-            if (auto *hole = static_cast<TShape *>(findByTag(*row, 10 + p)))
+            if (auto *hole = static_cast<TShape *>(findByTag(*row, holeTag(p))))
                 names << pegName(*hole);
     return names;
 }

@@ -8,25 +8,50 @@
 namespace cromadix
 {
 
+BoardControl &WidgetControl::child(int)
+{
+    unsupportedCall(widget(), "child");
+    return *this;
+}
+TColor WidgetControl::color() const
+{
+    unsupportedCall(widget(), "color");
+    return clBlack;
+}
+void WidgetControl::setColor(TColor)
+{
+    unsupportedCall(widget(), "setColor");
+}
+QString WidgetControl::caption() const
+{
+    unsupportedCall(widget(), "caption");
+    return {};
+}
+void WidgetControl::setCaption(const QString &)
+{
+    unsupportedCall(widget(), "setCaption");
+}
+
 bool WidgetControl::visible() const
 {
-    return !widget_.isHidden();
+    return !widget().isHidden();
 }
 void WidgetControl::setVisible(bool visible)
 {
-    widget_.setVisible(visible);
+    // Virtual in QWidget: a panel's own override sees it too.
+    widget().setVisible(visible);
 }
 bool WidgetControl::enabled() const
 {
-    return widget_.isEnabledTo(widget_.parentWidget());
+    return widget().isEnabledTo(widget().parentWidget());
 }
 void WidgetControl::setEnabled(bool enabled)
 {
-    widget_.setEnabled(enabled);
+    widget().setEnabled(enabled);
 }
 
 LabelControl::LabelControl(QLabel &label, bool sizeToText)
-    : WidgetControl(label), label_(label), sizeToText_(sizeToText)
+    : WidgetAdapter(label), label_(label), sizeToText_(sizeToText)
 {
 }
 
@@ -50,7 +75,7 @@ void LabelControl::setCaption(const QString &text)
         label_.adjustSize();
 }
 
-EditControl::EditControl(QLineEdit &edit) : WidgetControl(edit), edit_(edit) {}
+EditControl::EditControl(QLineEdit &edit) : WidgetAdapter(edit), edit_(edit) {}
 QString EditControl::caption() const
 {
     return edit_.text();

@@ -12,30 +12,51 @@ class QWidget;
 namespace cromadix
 {
 
-// The board operations over widgets that are not pegs or panels. Tag 0, no children, no colour
-// unless said.
+// A call the game makes on a control that does not support it (a peg's caption, a button's
+// children) is a fault in the game: a debug build stops there, naming the control and the call;
+// a release build goes on as if the call had done nothing.
+void unsupportedCall(const QWidget &control, const char *call);
+
+// The board operations every widget of the board shares: its own visible and enabled flags,
+// whatever its parent's; tag 0 and no children. Whatever else a control does not override is
+// unsupported.
 class WidgetControl : public BoardControl
 {
 public:
-    explicit WidgetControl(QWidget &widget) : widget_(widget) {}
     int tag() const override { return 0; }
     int childCount() const override { return 0; }
-    BoardControl &child(int) override { return *this; }
-    TColor color() const override { return clBlack; }
-    void setColor(TColor) override {}
-    QString caption() const override { return {}; }
-    void setCaption(const QString &) override {}
+    BoardControl &child(int index) override;
+    TColor color() const override;
+    void setColor(TColor color) override;
+    QString caption() const override;
+    void setCaption(const QString &text) override;
     bool visible() const override;
     void setVisible(bool visible) override;
     bool enabled() const override;
     void setEnabled(bool enabled) override;
 
 protected:
+    virtual QWidget &widget() = 0;
+    virtual const QWidget &widget() const = 0;
+};
+
+// The board operations over a widget the window owns: a button as it stands, a label or the
+// name box through the classes below.
+class WidgetAdapter : public WidgetControl
+{
+public:
+    explicit WidgetAdapter(QWidget &widget) : widget_(widget) {}
+
+protected:
+    QWidget &widget() override { return widget_; }
+    const QWidget &widget() const override { return widget_; }
+
+private:
     QWidget &widget_;
 };
 
 // A label keeps its caption as given (line breaks as CR LF) and shows it with plain line breaks.
-class LabelControl : public WidgetControl
+class LabelControl : public WidgetAdapter
 {
 public:
     explicit LabelControl(QLabel &label, bool sizeToText);
@@ -54,7 +75,7 @@ private:
     TColor color_ = clBlack;
 };
 
-class EditControl : public WidgetControl
+class EditControl : public WidgetAdapter
 {
 public:
     explicit EditControl(QLineEdit &edit);

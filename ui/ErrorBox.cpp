@@ -1,5 +1,7 @@
 #include "ErrorBox.h"
 
+#include "Texts.h"
+
 #include <QMessageBox>
 
 namespace cromadix
@@ -14,7 +16,8 @@ QString errorText(const QString &message)
 
 void showErrorBox(QWidget *parent, const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, kAppTitle, errorText(message), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, texts::kAppTitle, errorText(message), QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 

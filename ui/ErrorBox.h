@@ -9,8 +9,6 @@ class QWidget;
 namespace cromadix
 {
 
-inline const QString kAppTitle = QStringLiteral("Cromadix");
-
 // The error's text with a full stop added when it does not end in one.
 QString errorText(const QString &message);
 

@@ -20,7 +20,6 @@ public:
     ImageButton(const QString &caption, Placement placement, int margin, QWidget *parent);
 
     void setImages(const QPixmap &image, const QPixmap &disabledImage = {});
-    const QPixmap &image() const { return image_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -44,6 +44,32 @@ inline constexpr QSize kPalettePegSize{32, 32};
 inline constexpr int kSecretLefts[4] = {9, 48, 88, 128};
 inline constexpr int kSecretTop = 2;
 
+// Character heights of the window's fonts, in pixels: every control's unless said.
+inline constexpr int kWindowFontPixels = 11;
+inline constexpr int kHeadingPixels = 13;  // Label1, Label2, the rows' numbers and Button1
+inline constexpr int kDonationPixels = 12; // JvLinkLabel1
+
+// ImageList1: twelve pictures of 16 x 16, by their numbers. 5, 7 and 8 are shown nowhere; they
+// only keep the others' numbers.
+inline constexpr int kImageCount = 12;
+inline constexpr int kClearImage = 0;        // the name box's button at rest
+inline constexpr int kClearHotImage = 1;     // under the pointer
+inline constexpr int kClearPressedImage = 2; // pressed
+inline constexpr int kCheckImage = 3;        // Button1
+inline constexpr int kCheckDisabledImage = 4;
+inline constexpr int kRestartImage = 6; // Button2
+inline constexpr int kFolderImage = 9;  // Button4
+inline constexpr int kHelpImage = 10;   // Button5
+inline constexpr int kExitImage = 11;   // Button6
+
+// How far each button's picture stands in from its edge; for Button3, from its caption.
+inline constexpr int kButton1PictureLeft = 5;
+inline constexpr int kButton2PictureTop = 12;
+inline constexpr int kButton4PictureLeft = 10;
+inline constexpr int kButton5PictureLeft = 10;
+inline constexpr int kButton6PictureTop = 5;
+inline constexpr int kButton3PictureGap = 4;
+
 // Row n (1..12) stands at 480 - 40 n in the board and 481 - 40 n in the key column.
 constexpr int rowTop(int n)
 {

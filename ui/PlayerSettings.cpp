@@ -1,6 +1,6 @@
 #include "PlayerSettings.h"
 
-#include "PlayerTexts.h"
+#include "Texts.h"
 
 #include <QDir>
 #include <QSettings>

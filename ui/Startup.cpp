@@ -1,8 +1,9 @@
 #include "Startup.h"
 
-#include "ErrorBox.h"
 #include "Fonts.h"
+#include "Layout.h"
 #include "StyleRegistry.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,11 +18,11 @@ void prepareApplication(QApplication &app)
 {
     // First, so that even the box of a missing style reads in the player's language.
     prepareLanguage(app);
-    app.setFont(windowFont(loadWindowFontFamily(), 11));
+    app.setFont(windowFont(loadWindowFontFamily(), layout::kWindowFontPixels));
     TrySetStyle(app, StyleRegistry(), QStringLiteral("Lavender Classico"), true);
-    app.setApplicationName(kAppTitle);
+    app.setApplicationName(texts::kAppTitle);
     // With the application's name, where the player's record is kept.
-    app.setOrganizationName(kAppTitle);
+    app.setOrganizationName(texts::kAppTitle);
     // The installed desktop entry's name (and the icon's), so the desktop ties the window and its
     // taskbar button to the launcher.
     app.setDesktopFileName(QStringLiteral("io.github.cromadix.Cromadix"));

@@ -1,7 +1,6 @@
 #include "StatsDialog.h"
 
-#include "AddedTexts.h"
-#include "ErrorBox.h"
+#include "Texts.h"
 #include "WinsChart.h"
 
 #include <QDialogButtonBox>
@@ -118,7 +117,7 @@ QString StatsDialog::decimal(std::optional<double> value)
 
 void StatsDialog::askToClear()
 {
-    QMessageBox box(QMessageBox::Question, kAppTitle, texts::statsClearQuestion(),
+    QMessageBox box(QMessageBox::Question, texts::kAppTitle, texts::statsClearQuestion(),
                     QMessageBox::NoButton, this);
     QPushButton *yes = box.addButton(texts::statsClearYes(), QMessageBox::DestructiveRole);
     QPushButton *no = box.addButton(texts::statsClearNo(), QMessageBox::RejectRole);

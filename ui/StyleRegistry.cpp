@@ -1,6 +1,6 @@
 #include "StyleRegistry.h"
 
-#include "ErrorBox.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,8 +91,8 @@ bool TrySetStyle(QApplication &app, const StyleRegistry &registry, const QString
     const auto style = registry.find(name);
     if (!style) {
         if (showErrorDialog) {
-            QMessageBox box(QMessageBox::Critical, kAppTitle,
-                            QStringLiteral("Style '%1' not found").arg(name), QMessageBox::Ok);
+            QMessageBox box(QMessageBox::Critical, texts::kAppTitle, texts::styleNotFound(name),
+                            QMessageBox::Ok);
             box.exec();
         }
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Board.h"
+#include "ControlAdapters.h"
 
 #include <QFrame>
 
@@ -11,7 +11,7 @@ namespace cromadix
 
 // A panel of the board: the board itself, a row, a key row, the palette or the secret row.
 // It lists its children in the order the game walks them, which need not be their order on screen.
-class TPanel : public QWidget, public BoardControl
+class TPanel : public QWidget, public WidgetControl
 {
     Q_OBJECT
 public:
@@ -27,17 +27,17 @@ public:
     // A caption drawn right-justified and centred vertically ("12 ").
     void setRightCaption(const QString &text) { caption_ = text; }
 
+    // The board operations: a panel has a tag, listed children, the face colour and a caption;
+    // its colour cannot be changed.
     int tag() const override { return tag_; }
     int childCount() const override { return int(listed_.size()); }
     BoardControl &child(int index) override { return *listed_.at(std::size_t(index)); }
     TColor color() const override { return clBtnFace; }
-    void setColor(TColor) override {}
     QString caption() const override { return caption_; }
     void setCaption(const QString &text) override { caption_ = text; }
-    bool visible() const override { return !isHidden(); }
+    // Shown or hidden, by the game or by Qt, the listed rows stack again.
     void setVisible(bool visible) override;
-    bool enabled() const override { return isEnabledTo(parentWidget()); }
-    void setEnabled(bool enabled) override { QWidget::setEnabled(enabled); }
+    using QWidget::setEnabled;
 
 signals:
     void mouseEntered();
@@ -47,6 +47,8 @@ protected:
     void enterEvent(QEnterEvent *event) override;
 
 private:
+    QWidget &widget() override { return *this; }
+    const QWidget &widget() const override { return *this; }
     void restack();
 
     int tag_;

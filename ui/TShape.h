@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Board.h"
+#include "ControlAdapters.h"
 #include "PegSymbols.h"
 
 #include <QWidget>
@@ -11,7 +11,7 @@ namespace cromadix
 class PegDrag;
 
 // A circular peg: a hole, a key peg, a palette peg or a secret peg.
-class TShape : public QWidget, public BoardControl
+class TShape : public QWidget, public WidgetControl
 {
     Q_OBJECT
 public:
@@ -33,17 +33,12 @@ public:
     // 0 is the plain drag cursor.
     int DragCursor = 0;
 
+    // The board operations: a peg has a tag and a colour, no caption and no children.
     int tag() const override { return tag_; }
-    int childCount() const override { return 0; }
-    BoardControl &child(int) override { return *this; }
     TColor color() const override { return color_; }
     void setColor(TColor color) override;
-    QString caption() const override { return {}; }
-    void setCaption(const QString &) override {}
-    bool visible() const override { return !isHidden(); }
-    void setVisible(bool visible) override { QWidget::setVisible(visible); }
-    bool enabled() const override { return isEnabledTo(parentWidget()); }
-    void setEnabled(bool enabled) override { QWidget::setEnabled(enabled); }
+    using QWidget::setEnabled;
+    using QWidget::setVisible;
 
 signals:
     void mouseEntered(cromadix::TShape *peg);
@@ -56,6 +51,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QWidget &widget() override { return *this; }
+    const QWidget &widget() const override { return *this; }
+
     Role role_;
     int tag_;
     TColor color_;

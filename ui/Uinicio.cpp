@@ -15,7 +15,9 @@
 #include "PhotoSaver.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "Tags.h"
 #include "TextLabel.h"
+#include "Texts.h"
 #include "UserLocale.h"
 #include "WindowPlacement.h"
 #include "WindowTitle.h"
@@ -40,21 +42,17 @@ using namespace layout;
 
 } // namespace
 
-// A row or key-row panel and its four pegs, listed as the window lists them.
-struct TForm1::PanelMembers {
-    int tag;
-    int number;     // PanelN
-    int firstShape; // ShapeN of its first peg
-    TPanel *TForm1::*panel;
-    std::array<TShape * TForm1::*, 4> pegs;
-};
-
-// What the pegs of a board's rows, or of the key column's rows, are like.
+// What the rows of the board, or of the key column, are like: which members they fill, where
+// their panels stand and what their pegs are.
 struct TForm1::RowDesign {
+    int firstPanel; // PanelN listed first; the others follow in their numbers' order
+    int firstShape; // ShapeN of the first panel's first peg; the others follow four to a panel
+    int ListedRow::*tag;
     TShape::Role role;
-    int firstTag;
+    int (*pegTag)(int position);
     TColor color;
     const int *lefts;
+    int pegTop;
     QSize pegSize;
     QSize size;
     int (*top)(int row);
@@ -64,137 +62,45 @@ struct TForm1::RowDesign {
 namespace
 {
 
-const TForm1::PanelMembers kRowPanels[kRows] = {
-    {1,
-     2,
-     1,
-     &TForm1::Panel2,
-     {&TForm1::Shape1, &TForm1::Shape2, &TForm1::Shape3, &TForm1::Shape4}},
-    {12,
-     3,
-     5,
-     &TForm1::Panel3,
-     {&TForm1::Shape5, &TForm1::Shape6, &TForm1::Shape7, &TForm1::Shape8}},
-    {11,
-     4,
-     9,
-     &TForm1::Panel4,
-     {&TForm1::Shape9, &TForm1::Shape10, &TForm1::Shape11, &TForm1::Shape12}},
-    {10,
-     5,
-     13,
-     &TForm1::Panel5,
-     {&TForm1::Shape13, &TForm1::Shape14, &TForm1::Shape15, &TForm1::Shape16}},
-    {9,
-     6,
-     17,
-     &TForm1::Panel6,
-     {&TForm1::Shape17, &TForm1::Shape18, &TForm1::Shape19, &TForm1::Shape20}},
-    {8,
-     7,
-     21,
-     &TForm1::Panel7,
-     {&TForm1::Shape21, &TForm1::Shape22, &TForm1::Shape23, &TForm1::Shape24}},
-    {7,
-     8,
-     25,
-     &TForm1::Panel8,
-     {&TForm1::Shape25, &TForm1::Shape26, &TForm1::Shape27, &TForm1::Shape28}},
-    {6,
-     9,
-     29,
-     &TForm1::Panel9,
-     {&TForm1::Shape29, &TForm1::Shape30, &TForm1::Shape31, &TForm1::Shape32}},
-    {5,
-     10,
-     33,
-     &TForm1::Panel10,
-     {&TForm1::Shape33, &TForm1::Shape34, &TForm1::Shape35, &TForm1::Shape36}},
-    {4,
-     11,
-     37,
-     &TForm1::Panel11,
-     {&TForm1::Shape37, &TForm1::Shape38, &TForm1::Shape39, &TForm1::Shape40}},
-    {2,
-     12,
-     41,
-     &TForm1::Panel12,
-     {&TForm1::Shape41, &TForm1::Shape42, &TForm1::Shape43, &TForm1::Shape44}},
-    {3,
-     13,
-     45,
-     &TForm1::Panel13,
-     {&TForm1::Shape45, &TForm1::Shape46, &TForm1::Shape47, &TForm1::Shape48}},
-};
+// The named members by their numbers: kPanels[n - 1] is PanelN, kShapes[n - 1] is ShapeN.
+TPanel *TForm1::*const kPanels[28] = {
+    &TForm1::Panel1,  &TForm1::Panel2,  &TForm1::Panel3,  &TForm1::Panel4,  &TForm1::Panel5,
+    &TForm1::Panel6,  &TForm1::Panel7,  &TForm1::Panel8,  &TForm1::Panel9,  &TForm1::Panel10,
+    &TForm1::Panel11, &TForm1::Panel12, &TForm1::Panel13, &TForm1::Panel14, &TForm1::Panel15,
+    &TForm1::Panel16, &TForm1::Panel17, &TForm1::Panel18, &TForm1::Panel19, &TForm1::Panel20,
+    &TForm1::Panel21, &TForm1::Panel22, &TForm1::Panel23, &TForm1::Panel24, &TForm1::Panel25,
+    &TForm1::Panel26, &TForm1::Panel27, &TForm1::Panel28};
+TShape *TForm1::*const kShapes[108] = {
+    &TForm1::Shape1,   &TForm1::Shape2,   &TForm1::Shape3,   &TForm1::Shape4,   &TForm1::Shape5,
+    &TForm1::Shape6,   &TForm1::Shape7,   &TForm1::Shape8,   &TForm1::Shape9,   &TForm1::Shape10,
+    &TForm1::Shape11,  &TForm1::Shape12,  &TForm1::Shape13,  &TForm1::Shape14,  &TForm1::Shape15,
+    &TForm1::Shape16,  &TForm1::Shape17,  &TForm1::Shape18,  &TForm1::Shape19,  &TForm1::Shape20,
+    &TForm1::Shape21,  &TForm1::Shape22,  &TForm1::Shape23,  &TForm1::Shape24,  &TForm1::Shape25,
+    &TForm1::Shape26,  &TForm1::Shape27,  &TForm1::Shape28,  &TForm1::Shape29,  &TForm1::Shape30,
+    &TForm1::Shape31,  &TForm1::Shape32,  &TForm1::Shape33,  &TForm1::Shape34,  &TForm1::Shape35,
+    &TForm1::Shape36,  &TForm1::Shape37,  &TForm1::Shape38,  &TForm1::Shape39,  &TForm1::Shape40,
+    &TForm1::Shape41,  &TForm1::Shape42,  &TForm1::Shape43,  &TForm1::Shape44,  &TForm1::Shape45,
+    &TForm1::Shape46,  &TForm1::Shape47,  &TForm1::Shape48,  &TForm1::Shape49,  &TForm1::Shape50,
+    &TForm1::Shape51,  &TForm1::Shape52,  &TForm1::Shape53,  &TForm1::Shape54,  &TForm1::Shape55,
+    &TForm1::Shape56,  &TForm1::Shape57,  &TForm1::Shape58,  &TForm1::Shape59,  &TForm1::Shape60,
+    &TForm1::Shape61,  &TForm1::Shape62,  &TForm1::Shape63,  &TForm1::Shape64,  &TForm1::Shape65,
+    &TForm1::Shape66,  &TForm1::Shape67,  &TForm1::Shape68,  &TForm1::Shape69,  &TForm1::Shape70,
+    &TForm1::Shape71,  &TForm1::Shape72,  &TForm1::Shape73,  &TForm1::Shape74,  &TForm1::Shape75,
+    &TForm1::Shape76,  &TForm1::Shape77,  &TForm1::Shape78,  &TForm1::Shape79,  &TForm1::Shape80,
+    &TForm1::Shape81,  &TForm1::Shape82,  &TForm1::Shape83,  &TForm1::Shape84,  &TForm1::Shape85,
+    &TForm1::Shape86,  &TForm1::Shape87,  &TForm1::Shape88,  &TForm1::Shape89,  &TForm1::Shape90,
+    &TForm1::Shape91,  &TForm1::Shape92,  &TForm1::Shape93,  &TForm1::Shape94,  &TForm1::Shape95,
+    &TForm1::Shape96,  &TForm1::Shape97,  &TForm1::Shape98,  &TForm1::Shape99,  &TForm1::Shape100,
+    &TForm1::Shape101, &TForm1::Shape102, &TForm1::Shape103, &TForm1::Shape104, &TForm1::Shape105,
+    &TForm1::Shape106, &TForm1::Shape107, &TForm1::Shape108};
 
-const TForm1::PanelMembers kKeyRowPanels[kRows] = {
-    {1,
-     17,
-     61,
-     &TForm1::Panel17,
-     {&TForm1::Shape61, &TForm1::Shape62, &TForm1::Shape63, &TForm1::Shape64}},
-    {12,
-     18,
-     65,
-     &TForm1::Panel18,
-     {&TForm1::Shape65, &TForm1::Shape66, &TForm1::Shape67, &TForm1::Shape68}},
-    {11,
-     19,
-     69,
-     &TForm1::Panel19,
-     {&TForm1::Shape69, &TForm1::Shape70, &TForm1::Shape71, &TForm1::Shape72}},
-    {10,
-     20,
-     73,
-     &TForm1::Panel20,
-     {&TForm1::Shape73, &TForm1::Shape74, &TForm1::Shape75, &TForm1::Shape76}},
-    {9,
-     21,
-     77,
-     &TForm1::Panel21,
-     {&TForm1::Shape77, &TForm1::Shape78, &TForm1::Shape79, &TForm1::Shape80}},
-    {8,
-     22,
-     81,
-     &TForm1::Panel22,
-     {&TForm1::Shape81, &TForm1::Shape82, &TForm1::Shape83, &TForm1::Shape84}},
-    {7,
-     23,
-     85,
-     &TForm1::Panel23,
-     {&TForm1::Shape85, &TForm1::Shape86, &TForm1::Shape87, &TForm1::Shape88}},
-    {6,
-     24,
-     89,
-     &TForm1::Panel24,
-     {&TForm1::Shape89, &TForm1::Shape90, &TForm1::Shape91, &TForm1::Shape92}},
-    {5,
-     25,
-     93,
-     &TForm1::Panel25,
-     {&TForm1::Shape93, &TForm1::Shape94, &TForm1::Shape95, &TForm1::Shape96}},
-    {4,
-     26,
-     97,
-     &TForm1::Panel26,
-     {&TForm1::Shape97, &TForm1::Shape98, &TForm1::Shape99, &TForm1::Shape100}},
-    {3,
-     27,
-     101,
-     &TForm1::Panel27,
-     {&TForm1::Shape101, &TForm1::Shape102, &TForm1::Shape103, &TForm1::Shape104}},
-    {2,
-     28,
-     105,
-     &TForm1::Panel28,
-     {&TForm1::Shape105, &TForm1::Shape106, &TForm1::Shape107, &TForm1::Shape108}},
-};
+constexpr int kFirstPalettePeg = 49; // Shape49..Shape56
+constexpr int kFirstSecretPeg = 57;  // Shape57..Shape60
 
-TShape *TForm1::*const kPalettePegs[kPaletteSize] = {
-    &TForm1::Shape49, &TForm1::Shape50, &TForm1::Shape51, &TForm1::Shape52,
-    &TForm1::Shape53, &TForm1::Shape54, &TForm1::Shape55, &TForm1::Shape56};
-TShape *TForm1::*const kSecretPegs[kCodeLength] = {&TForm1::Shape57, &TForm1::Shape58,
-                                                   &TForm1::Shape59, &TForm1::Shape60};
+TShape *&shapeOf(TForm1 &form, int number)
+{
+    return form.*kShapes[number - 1];
+}
 
 // The window font's face at a designed size.
 QFont fontOf(const QWidget *w, int pixels, bool bold)
@@ -216,7 +122,7 @@ QPixmap transparentByBottomLeft(const QString &file)
 
 } // namespace
 
-TimerClock::TimerClock(QTimer *&timer) : timer_(timer)
+TimerClock::TimerClock(QTimer &timer) : timer_(timer)
 {
     sinceCreated_.start();
     steady = [this] { return sinceCreated_.elapsed(); };
@@ -224,15 +130,15 @@ TimerClock::TimerClock(QTimer *&timer) : timer_(timer)
 
 void TimerClock::start()
 {
-    timer_->start();
+    timer_.start();
 }
 void TimerClock::stop()
 {
-    timer_->stop();
+    timer_.stop();
 }
 bool TimerClock::running() const
 {
-    return timer_->isActive();
+    return timer_.isActive();
 }
 TDateTime TimerClock::Now() const
 {
@@ -244,7 +150,8 @@ long long TimerClock::steadyMs() const
 }
 
 TForm1::TForm1(Options options, QWidget *parent)
-    : QWidget(parent), options_(std::move(options)), clock_(Timer1), random_(options_.seed),
+    : QWidget(parent), Timer1(new QTimer(this)), options_(std::move(options)), clock_(*Timer1),
+      random_(options_.seed),
       game(board_, clock_, random_, LocaleFormats::fromLocaleName(gameLocale("LC_TIME"))),
       drag_(
           *this, [this](TShape &t, TShape &s) { return dragOver(t, s); },
@@ -276,17 +183,16 @@ TForm1::~TForm1()
 void TForm1::buildWindow()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kAppTitle);
+    setWindowTitle(texts::kAppTitle);
     setWindowIcon(QApplication::windowIcon());
     resize(kClientSize);
     move(kWindowPos);
     setAutoFillBackground(true);
 
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < kImageCount; ++i)
         ImageList1[std::size_t(i)] =
             QPixmap(QStringLiteral(":/images/image%1.png").arg(i, 2, 10, QLatin1Char('0')));
 
-    Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     // A coarse timer may fire up to 5 % early, which would show a second late.
@@ -304,56 +210,58 @@ void TForm1::buildWindow()
     board_.label2 = std::make_unique<LabelControl>(*Label2, false);
     board_.label3 = std::make_unique<LabelControl>(*Label3, true);
     board_.edit1 = std::make_unique<EditControl>(*Edit1);
-    board_.button1 = std::make_unique<WidgetControl>(*Button1);
-    board_.button3 = std::make_unique<WidgetControl>(*Button3);
-    board_.button4 = std::make_unique<WidgetControl>(*Button4);
+    board_.button1 = std::make_unique<WidgetAdapter>(*Button1);
+    board_.button3 = std::make_unique<WidgetAdapter>(*Button3);
+    board_.button4 = std::make_unique<WidgetAdapter>(*Button4);
     board_.showMessage = [this](const QString &text) { ShowMessage(text); };
 }
 
-TPanel *TForm1::buildRows(const char *name, const QRect &geometry,
-                          const PanelMembers (&rows)[kRows], const RowDesign &design)
+TPanel *TForm1::buildRows(const char *name, const QRect &geometry, const RowDesign &design)
 {
     auto *container = new TPanel(0, TPanel::Bevel::None, this);
     container->setObjectName(QString::fromLatin1(name));
     container->setGeometry(geometry);
-    for (const PanelMembers &m : rows) {
-        auto *row = new TPanel(m.tag, TPanel::Bevel::Raised, container);
-        this->*m.panel = row;
-        row->setObjectName(QStringLiteral("Panel%1").arg(m.number));
-        row->setGeometry(QRect(QPoint(0, design.top(m.tag)), design.size));
+    for (int place = 1; place <= kRows; ++place) {
+        const int tag = kListedRows[place - 1].*design.tag;
+        const int number = design.firstPanel + place - 1;
+        auto *row = new TPanel(tag, TPanel::Bevel::Raised, container);
+        this->*kPanels[number - 1] = row;
+        row->setObjectName(QStringLiteral("Panel%1").arg(number));
+        row->setGeometry(QRect(QPoint(0, design.top(tag)), design.size));
         if (design.captioned) {
-            row->setRightCaption(QStringLiteral("%1 ").arg(m.tag));
-            row->setFont(fontOf(this, 13, true));
+            row->setRightCaption(texts::rowCaption(tag));
+            row->setFont(fontOf(this, kHeadingPixels, true));
         }
         row->hide();
-        for (int p = 0; p < kCodeLength; ++p) {
-            auto *peg = new TShape(design.role, design.firstTag + p, design.color, row);
-            this->*m.pegs[std::size_t(p)] = peg;
-            peg->setObjectName(QStringLiteral("Shape%1").arg(m.firstShape + p));
-            peg->setGeometry(QRect(QPoint(design.lefts[p], 2), design.pegSize));
+        for (int p = 1; p <= kCodeLength; ++p) {
+            const int shape = design.firstShape + kCodeLength * (place - 1) + p - 1;
+            auto *peg = new TShape(design.role, design.pegTag(p), design.color, row);
+            shapeOf(*this, shape) = peg;
+            peg->setObjectName(QStringLiteral("Shape%1").arg(shape));
+            peg->setGeometry(QRect(QPoint(design.lefts[p - 1], design.pegTop), design.pegSize));
             if (peg->draggable())
                 peg->setDrag(&drag_);
             row->list(peg);
         }
         container->list(row);
-        container->alignBottom(row, design.top(m.tag));
+        container->alignBottom(row, design.top(tag));
     }
     return container;
 }
 
 void TForm1::buildBoard()
 {
-    Panel1 = buildRows(
-        "Panel1", kPanel1, kRowPanels,
-        {TShape::Role::Hole, 11, clSilver, kHoleLefts, kHoleSize, kRowSize, rowTop, true});
+    Panel1 = buildRows("Panel1", kPanel1,
+                       {2, 1, &ListedRow::row, TShape::Role::Hole, holeTag, clSilver, kHoleLefts,
+                        kHoleTop, kHoleSize, kRowSize, rowTop, true});
     Shape4->setGeometry(kShape4);
 }
 
 void TForm1::buildKeyColumn()
 {
-    Panel16 = buildRows(
-        "Panel16", kPanel16, kKeyRowPanels,
-        {TShape::Role::Key, 1, clBtnFace, kKeyLefts, kKeySize, kKeyRowSize, keyRowTop, false});
+    Panel16 = buildRows("Panel16", kPanel16,
+                        {17, 61, &ListedRow::keyRow, TShape::Role::Key, keyTag, clBtnFace,
+                         kKeyLefts, kKeyTop, kKeySize, kKeyRowSize, keyRowTop, false});
 }
 
 void TForm1::buildPaletteAndSecretRow()
@@ -362,12 +270,13 @@ void TForm1::buildPaletteAndSecretRow()
     Panel14->setObjectName(QStringLiteral("Panel14"));
     Panel14->setGeometry(kPanel14);
     Panel14->setFocusPolicy(Qt::TabFocus);
-    for (int i = 0; i < kPaletteSize; ++i) {
-        auto *peg = new TShape(TShape::Role::Palette, i + 1, kPalette[std::size_t(i)], Panel14);
-        this->*kPalettePegs[i] = peg;
-        peg->setObjectName(QStringLiteral("Shape%1").arg(49 + i));
+    for (int i = 1; i <= kPaletteSize; ++i) {
+        const int shape = kFirstPalettePeg + i - 1;
+        auto *peg = new TShape(TShape::Role::Palette, i, kPalette[std::size_t(i - 1)], Panel14);
+        shapeOf(*this, shape) = peg;
+        peg->setObjectName(QStringLiteral("Shape%1").arg(shape));
         peg->setGeometry(
-            QRect(QPoint(kPaletteLeft + kPaletteStep * i, kPaletteTop), kPalettePegSize));
+            QRect(QPoint(kPaletteLeft + kPaletteStep * (i - 1), kPaletteTop), kPalettePegSize));
         peg->setDrag(&drag_);
         Panel14->list(peg);
     }
@@ -376,9 +285,10 @@ void TForm1::buildPaletteAndSecretRow()
     Panel15->setObjectName(QStringLiteral("Panel15"));
     Panel15->setGeometry(kPanel15);
     for (int i = 0; i < kCodeLength; ++i) {
-        auto *peg = new TShape(TShape::Role::Secret, 0, clSilver, Panel15);
-        this->*kSecretPegs[i] = peg;
-        peg->setObjectName(QStringLiteral("Shape%1").arg(57 + i));
+        const int shape = kFirstSecretPeg + i;
+        auto *peg = new TShape(TShape::Role::Secret, kSecretPegTag, clSilver, Panel15);
+        shapeOf(*this, shape) = peg;
+        peg->setObjectName(QStringLiteral("Shape%1").arg(shape));
         peg->setGeometry(QRect(QPoint(kSecretLefts[i], kSecretTop), kHoleSize));
         Panel15->list(peg);
     }
@@ -388,9 +298,9 @@ void TForm1::buildPaletteAndSecretRow()
 void TForm1::buildLabelsAndButtons()
 {
     Label1 = new TextLabel(TextLabel::Wrap::None, this);
-    Label1->setText(QStringLiteral("Combinacion secreta"));
+    Label1->setText(texts::kSecretHeading);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(fontOf(this, 13, true));
+    Label1->setFont(fontOf(this, kHeadingPixels, true));
     {
         QPalette pal = Label1->palette();
         pal.setColor(QPalette::WindowText, toQColor(clNavy, pal));
@@ -402,7 +312,7 @@ void TForm1::buildLabelsAndButtons()
     Label2 = new TextLabel(TextLabel::Wrap::None, this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(kLabel2);
-    Label2->setFont(fontOf(this, 13, true));
+    Label2->setFont(fontOf(this, kHeadingPixels, true));
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label2->hide();
 
@@ -416,7 +326,7 @@ void TForm1::buildLabelsAndButtons()
     JvLinkLabel1 = new TextLabel(TextLabel::Wrap::AtBlanks, this);
     JvLinkLabel1->setObjectName(QStringLiteral("JvLinkLabel1"));
     JvLinkLabel1->setText(donationText());
-    JvLinkLabel1->setFont(fontOf(this, 12, false));
+    JvLinkLabel1->setFont(fontOf(this, kDonationPixels, false));
     {
         QPalette pal = JvLinkLabel1->palette();
         pal.setColor(QPalette::WindowText, toQColor(clNavy, pal));
@@ -430,35 +340,39 @@ void TForm1::buildLabelsAndButtons()
     Image1->setPixmap(QPixmap(QStringLiteral(":/donation/donar.gif")));
     Image1->setGeometry(kImage1);
 
-    Button1 = makeButton("Button1", "Comprobar", ImageButton::Placement::Left, 5, kButton1, 13);
-    Button1->setImages(ImageList1[3], ImageList1[4]);
-    Button2 = makeButton("Button2", "Reiniciar", ImageButton::Placement::Top, 12, kButton2, 11);
-    Button2->setImages(ImageList1[6]);
+    Button1 = makeButton("Button1", texts::kCheck, ImageButton::Placement::Left,
+                         kButton1PictureLeft, kButton1, kHeadingPixels);
+    Button1->setImages(ImageList1[kCheckImage], ImageList1[kCheckDisabledImage]);
+    Button2 = makeButton("Button2", texts::kRestart, ImageButton::Placement::Top,
+                         kButton2PictureTop, kButton2, kWindowFontPixels);
+    Button2->setImages(ImageList1[kRestartImage]);
 
-    Edit1 = new NameEdit(QStringLiteral("Introduce tu nombre"), this);
+    Edit1 = new NameEdit(texts::kNameCue, this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(kEdit1);
-    Edit1->rightButton()->setImages(ImageList1[0], ImageList1[1], ImageList1[2]);
+    Edit1->rightButton()->setImages(ImageList1[kClearImage], ImageList1[kClearHotImage],
+                                    ImageList1[kClearPressedImage]);
 
-    Button4 = makeButton("Button4", "Abrir carpeta de fotos", ImageButton::Placement::Left, 10,
-                         kButton4, 11);
-    Button4->setImages(ImageList1[9]);
-    Button5 =
-        makeButton("Button5", "Ayuda del juego", ImageButton::Placement::Left, 10, kButton5, 11);
-    Button5->setImages(ImageList1[10]);
-    Button6 = makeButton("Button6", "Salir", ImageButton::Placement::Top, 5, kButton6, 11);
-    Button6->setImages(ImageList1[11]);
-    Button3 = makeButton("Button3", "Guardar foto de la partida",
-                         ImageButton::Placement::LeftJoined, 4, kButton3, 11);
+    Button4 = makeButton("Button4", texts::kOpenPhotos, ImageButton::Placement::Left,
+                         kButton4PictureLeft, kButton4, kWindowFontPixels);
+    Button4->setImages(ImageList1[kFolderImage]);
+    Button5 = makeButton("Button5", texts::kGameHelp, ImageButton::Placement::Left,
+                         kButton5PictureLeft, kButton5, kWindowFontPixels);
+    Button5->setImages(ImageList1[kHelpImage]);
+    Button6 = makeButton("Button6", texts::kExit, ImageButton::Placement::Top, kButton6PictureTop,
+                         kButton6, kWindowFontPixels);
+    Button6->setImages(ImageList1[kExitImage]);
+    Button3 = makeButton("Button3", texts::kSavePhoto, ImageButton::Placement::LeftJoined,
+                         kButton3PictureGap, kButton3, kWindowFontPixels);
     Button3->setImages(transparentByBottomLeft(QStringLiteral(":/images/button3.png")));
     Button3->hide();
 }
 
-ImageButton *TForm1::makeButton(const char *name, const char *caption,
+ImageButton *TForm1::makeButton(const char *name, const QString &caption,
                                 ImageButton::Placement placement, int margin, const QRect &geometry,
                                 int pixels)
 {
-    auto *button = new ImageButton(QString::fromUtf8(caption), placement, margin, this);
+    auto *button = new ImageButton(caption, placement, margin, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setFont(fontOf(this, pixels, true));
@@ -678,7 +592,7 @@ void TForm1::ShowMessage(const QString &text)
     }
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::NoIcon, kAppTitle, shown, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, texts::kAppTitle, shown, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ShowMessage"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -4,6 +4,7 @@
 #include "ControlAdapters.h"
 #include "GameController.h"
 #include "ImageButton.h"
+#include "Layout.h"
 #include "PegDrag.h"
 #include "RandomIndexSource.h"
 #include "WindowBoard.h"
@@ -43,7 +44,7 @@ class UrlOpener;
 class TimerClock : public GameClock
 {
 public:
-    explicit TimerClock(QTimer *&timer);
+    explicit TimerClock(QTimer &timer); // ticks once a second while the game's clock runs
     void start() override;
     void stop() override;
     bool running() const override;
@@ -53,7 +54,7 @@ public:
     std::function<qint64()> steady; // a monotonic clock's milliseconds by default
 
 private:
-    QTimer *&timer_;
+    QTimer &timer_;
     QElapsedTimer sinceCreated_;
 };
 
@@ -74,8 +75,7 @@ class TForm1 : public QWidget
     Q_OBJECT
 public:
     using Options = WindowOptions;
-    struct PanelMembers; // a row panel and its pegs, as named members
-    struct RowDesign;    // the look of the pegs of a column of rows
+    struct RowDesign; // the members, panels and pegs of a column of rows
 
     explicit TForm1(Options options = {}, QWidget *parent = nullptr);
     ~TForm1() override;
@@ -146,10 +146,10 @@ protected:
 
 private:
     void buildWindow();
-    TPanel *buildRows(const char *name, const QRect &geometry, const PanelMembers (&rows)[kRows],
-                      const RowDesign &design);
-    ImageButton *makeButton(const char *name, const char *caption, ImageButton::Placement placement,
-                            int margin, const QRect &geometry, int pixels);
+    TPanel *buildRows(const char *name, const QRect &geometry, const RowDesign &design);
+    ImageButton *makeButton(const char *name, const QString &caption,
+                            ImageButton::Placement placement, int margin, const QRect &geometry,
+                            int pixels);
     void buildBoard();
     void buildKeyColumn();
     void buildPaletteAndSecretRow();
@@ -226,7 +226,7 @@ public:
     TShape *Shape105 = nullptr, *Shape106 = nullptr, *Shape107 = nullptr, *Shape108 = nullptr;
     TextLabel *Label2 = nullptr;
     NameEdit *Edit1 = nullptr;
-    std::array<QPixmap, 12> ImageList1;
+    std::array<QPixmap, layout::kImageCount> ImageList1;
     ImageButton *Button4 = nullptr;
     QLabel *Label3 = nullptr;
     QTimer *Timer1 = nullptr;
@@ -236,10 +236,9 @@ public:
     TextLabel *JvLinkLabel1 = nullptr;
     ClickableImage *Image1 = nullptr;
 
+private:
     QString path;                  // the photos folder, without a trailing separator
     bool photosInPictures = false; // path is in the player's pictures folder, made on first use
-
-private:
     Options options_;
     Tfayuda *fayuda = nullptr;
     TimerClock clock_;

@@ -10,9 +10,9 @@
 #include "NameEdit.h"
 #include "PegSymbols.h"
 #include "PlayerSettings.h"
-#include "PlayerTexts.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "Texts.h"
 
 #include <QAction>
 

@@ -3,7 +3,7 @@
 // once at start-up and its file written only when a game ends.
 #include "Uinicio.h"
 
-#include "AddedTexts.h"
+#include "Texts.h"
 #include "BoardAccessibility.h"
 #include "BoardMenu.h"
 #include "ErrorBox.h"

@@ -31,7 +31,7 @@ public:
     BoardControl *panel1 = nullptr, *panel14 = nullptr, *panel15 = nullptr, *panel16 = nullptr;
     std::unique_ptr<LabelControl> label2, label3;
     std::unique_ptr<EditControl> edit1;
-    std::unique_ptr<WidgetControl> button1, button3, button4;
+    std::unique_ptr<WidgetAdapter> button1, button3, button4;
     std::function<void(const QString &)> showMessage;
 };
 

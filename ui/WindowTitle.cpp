@@ -1,5 +1,7 @@
 #include "WindowTitle.h"
 
+#include "Texts.h"
+
 namespace cromadix
 {
 
@@ -11,8 +13,8 @@ QString windowTitleFor(const QString &name)
     while (to > from && name[to - 1].unicode() <= 32)
         --to;
     if (from == to)
-        return QStringLiteral("Cromadix");
-    return QStringLiteral("Cromadix   [") + name + QLatin1Char(']');
+        return texts::kAppTitle;
+    return texts::titleWithName(name);
 }
 
 } // namespace cromadix

@@ -1,6 +1,6 @@
 #include "WinsChart.h"
 
-#include "AddedTexts.h"
+#include "Texts.h"
 
 #include <QPainter>
 

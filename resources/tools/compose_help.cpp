@@ -16,6 +16,7 @@
 #include "Startup.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "Tags.h"
 #include "TextLabel.h"
 #include "Uinicio.h"
 
@@ -110,7 +111,7 @@ void playPosition(TForm1 &form, QDateTime &now, qint64 &steadyMs)
     for (const Code &guess : kGuesses) {
         TPanel &row = rowTagged(*form.Panel1, game.tirada);
         for (int p = 0; p < kCodeLength; ++p)
-            form.Shape5DragDrop(pegTagged(row, 11 + p), paletteHolding(form, guess[p]));
+            form.Shape5DragDrop(pegTagged(row, holeTag(p + 1)), paletteHolding(form, guess[p]));
         if (!form.Button1->isEnabled())
             fail("the check button stayed off with a full row");
         form.Button1->click();

@@ -3,6 +3,7 @@
 #include "Board.h"
 #include "GameController.h"
 #include "Rules.h"
+#include "Tags.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,12 +59,7 @@ struct PlayStats {
 
 inline BoardControl &holeOf(BoardControl &row, int position)
 {
-    return *findByTag(row, 10 + position);
-}
-
-inline bool isPaletteTag(int tag)
-{
-    return tag >= 1 && tag <= kPaletteSize;
+    return *findByTag(row, holeTag(position));
 }
 
 inline Code guessIn(BoardControl &row)

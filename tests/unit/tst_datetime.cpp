@@ -1,5 +1,6 @@
 #include "ClockTable.h"
 #include "DateTime.h"
+#include "Texts.h"
 #include "UserLocale.h"
 
 #include <QLocale>
@@ -84,7 +85,7 @@ void DateTimeTest::elapsedTimeReadsAsClockAndDuration()
     const TDateTime start = EncodeDateTime(2013, 2, 21, 18, 5, 9, 250);
     const TDateTime now = start + ms(elapsedMs);
     QCOMPARE(TimeToStr(start - now, spanish()), clock);
-    QCOMPARE(FormatDateTime(kDurationFormat, start - now), duration);
+    QCOMPARE(FormatDateTime(texts::kDurationFormat, start - now), duration);
 }
 
 void DateTimeTest::clockIsADurationInTheLocalesOwnOrder_data()

@@ -1,7 +1,7 @@
-#include "AddedTexts.h"
 #include "FileTree.h"
 #include "RecordFile.h"
 #include "RecordStore.h"
+#include "Texts.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -9,6 +9,7 @@
 #include "Startup.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "Tags.h"
 #include "TextLabel.h"
 #include "Uinicio.h"
 
@@ -90,7 +91,7 @@ struct Window {
     TPanel *keyRow(int n) const { return static_cast<TPanel *>(findByTag(*form->Panel16, n)); }
     TShape *hole(int n, int position) const
     {
-        return static_cast<TShape *>(findByTag(*row(n), 10 + position));
+        return static_cast<TShape *>(findByTag(*row(n), holeTag(position)));
     }
     TShape *palettePeg(int i) const { return static_cast<TShape *>(findByTag(*form->Panel14, i)); }
 

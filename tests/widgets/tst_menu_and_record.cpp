@@ -1,6 +1,6 @@
 // The hint, giving up and the player's record through the window: the board's menu, the key P,
 // the statistics dialog and the record file that finished games land in.
-#include "AddedTexts.h"
+#include "Texts.h"
 #include "BoardAccessibility.h"
 #include "BoardMenu.h"
 #include "RecordStore.h"

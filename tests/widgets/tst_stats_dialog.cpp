@@ -1,5 +1,5 @@
-#include "AddedTexts.h"
 #include "StatsDialog.h"
+#include "Texts.h"
 #include "WindowFixture.h"
 #include "WinsChart.h"
 

@@ -1,5 +1,7 @@
 #include "MemoryBoard.h"
 
+#include "Tags.h"
+
 #include <stdexcept>
 
 namespace cromadix
@@ -7,10 +9,6 @@ namespace cromadix
 
 namespace
 {
-
-// Row tags by their place in the board and in the key column, as the window lists them.
-constexpr int kRowPlaces[kRows] = {1, 12, 11, 10, 9, 8, 7, 6, 5, 4, 2, 3};
-constexpr int kKeyRowPlaces[kRows] = {1, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
 
 MemoryControl &byTag(MemoryControl &panel, int tag)
 {
@@ -29,22 +27,22 @@ MemoryControl &MemoryControl::add(std::unique_ptr<MemoryControl> child)
 
 MemoryBoard::MemoryBoard(bool holesReversed)
 {
-    for (int tag : kRowPlaces) {
-        auto &row = panel1_.add(std::make_unique<MemoryControl>(tag, clBtnFace, false));
+    for (const ListedRow &listed : kListedRows) {
+        auto &row = panel1_.add(std::make_unique<MemoryControl>(listed.row, clBtnFace, false));
         for (int p = 1; p <= kCodeLength; ++p) {
             const int position = holesReversed ? kCodeLength + 1 - p : p;
-            row.add(std::make_unique<MemoryControl>(10 + position, clSilver));
+            row.add(std::make_unique<MemoryControl>(holeTag(position), clSilver));
         }
     }
-    for (int tag : kKeyRowPlaces) {
-        auto &keys = panel16_.add(std::make_unique<MemoryControl>(tag, clBtnFace, false));
+    for (const ListedRow &listed : kListedRows) {
+        auto &keys = panel16_.add(std::make_unique<MemoryControl>(listed.keyRow, clBtnFace, false));
         for (int k = 1; k <= kCodeLength; ++k)
             keys.add(std::make_unique<MemoryControl>(k, clBtnFace));
     }
     for (int i = 1; i <= kPaletteSize; ++i)
         panel14_.add(std::make_unique<MemoryControl>(i, kPalette[std::size_t(i - 1)]));
     for (int i = 0; i < kCodeLength; ++i)
-        panel15_.add(std::make_unique<MemoryControl>(0, clSilver));
+        panel15_.add(std::make_unique<MemoryControl>(kSecretPegTag, clSilver));
     panel15_.setEnabled(false);
     label2_.setVisible(false);
     button3_.setVisible(false);
@@ -67,7 +65,7 @@ MemoryControl &MemoryBoard::keyRow(int n)
 }
 MemoryControl &MemoryBoard::hole(int n, int position)
 {
-    return byTag(row(n), 10 + position);
+    return byTag(row(n), holeTag(position));
 }
 MemoryControl &MemoryBoard::palettePeg(int i)
 {

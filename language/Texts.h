@@ -1,0 +1,343 @@
+#pragma once
+
+#include <QLatin1Char>
+#include <QString>
+
+#include <array>
+
+// Every text the player can read or hear, in one place so that the whole wording can be reviewed
+// at once. All of it is Spanish but for the one box the platform words in English. Each is a
+// constant or a function returning the text; a function's arguments are the values the text is
+// built from, and "%1" in a constant marks where a caller puts one.
+namespace cromadix::texts
+{
+
+// --- The window as designed --------------------------------------------------------------------
+
+// The application's title: every message box's caption, the window's caption without a name.
+inline const QString kAppTitle = QStringLiteral("Cromadix");
+
+// The window's caption once the player has typed a name.
+inline QString titleWithName(const QString &name)
+{
+    return kAppTitle + QStringLiteral("   [") + name + QLatin1Char(']');
+}
+
+inline const QString kCheck = QStringLiteral("Comprobar");
+inline const QString kRestart = QStringLiteral("Reiniciar");
+inline const QString kSavePhoto = QStringLiteral("Guardar foto de la partida");
+inline const QString kOpenPhotos = QStringLiteral("Abrir carpeta de fotos");
+inline const QString kGameHelp = QStringLiteral("Ayuda del juego");
+inline const QString kExit = QStringLiteral("Salir");
+inline const QString kSecretHeading = QStringLiteral("Combinacion secreta");
+inline const QString kNameCue = QStringLiteral("Introduce tu nombre");
+
+// A row panel's caption: its number and a blank ("12 ").
+inline QString rowCaption(int row)
+{
+    return QString::number(row) + QLatin1Char(' ');
+}
+
+// The win, in the result label and the message box: the date and time of the win, the name as
+// typed, the rows used and the time taken (formatted by kDurationFormat), lines split by CR LF.
+inline QString winMessage(const QString &wonAt, const QString &name, int rows,
+                          const QString &timeTaken)
+{
+    return wonAt + QStringLiteral("\r\n¡¡¡ ENHORABUENA !!!\r\n") + name +
+           QStringLiteral("\r\n¡¡¡ LO CONSEGUISTE !!!\r\n\r\nHas necesitado ") +
+           QString::number(rows) + QStringLiteral(" intentos\r\nHas tardado: \r\n") + timeTaken;
+}
+// The time a win took, as a FormatDateTime format: "0 horas, 2 min. y 7 seg.".
+inline const QString kDurationFormat = QStringLiteral("h \"horas\", n \"min. y \"s \"seg.\"");
+
+// The loss: the name as typed, then its last line.
+inline QString lossMessage(const QString &name, const QString &lastLine)
+{
+    return QStringLiteral("¡¡¡ LO SIENTO !!!\r\n") + name + QStringLiteral("\r\n\r\n") + lastLine;
+}
+// The loss's last line after the twelfth row.
+inline QString missedLine(int rows)
+{
+    return QStringLiteral("¡¡¡ Fallaste ") + QString::number(rows) +
+           QStringLiteral(" intentos !!!");
+}
+
+// The help window.
+inline const QString kHelpTitle = QStringLiteral("Ayuda Cromadix");
+inline const QString kHelpClose = QStringLiteral("Cerrar");
+
+// The donation text as designed, its line breaks (CR LF) still in; the window shows it without
+// them.
+inline const QString kDonationText = QStringLiteral(
+    "Ayúdeme a seguir creando programas gratuitos para usted. \r\nSi lo desea puede contribuir "
+    "haciendo un donativo a través de PayPal.\r\nPara ello pulse en la imagen de la derecha. "
+    "Muchas gracias\r\n\r\n\r\n");
+
+// The critical box at start-up when the appearance style is missing. English, as the platform
+// words it; |name| is the style's name.
+inline QString styleNotFound(const QString &name)
+{
+    return QStringLiteral("Style '%1' not found").arg(name);
+}
+
+// --- Errors the player is told in a critical box ----------------------------------------------
+
+// A photo that could not be saved: the full path, then the reason as a sentence.
+inline QString photoNotSaved(const QString &path, const QString &reason)
+{
+    return QStringLiteral("No se puede guardar la foto \"%1\". %2").arg(path, reason);
+}
+// The reason when none was given.
+inline const QString kUnknownError = QStringLiteral("Error desconocido");
+inline const QString kEmptyPicture = QStringLiteral("La imagen de la ventana está vacía");
+inline const QString kPictureTooLarge = QStringLiteral("La imagen es demasiado grande");
+
+// "Abrir carpeta de fotos" with nothing to open, or a desktop that could not open it; "%1" is
+// the folder.
+inline const QString kPhotosFolderGone =
+    QStringLiteral("No se puede abrir la carpeta de fotos \"%1\": ya no existe.");
+inline const QString kPhotosFolderNotAFolder =
+    QStringLiteral("No se puede abrir la carpeta de fotos \"%1\": no es una carpeta.");
+inline const QString kPhotosFolderNotOpened =
+    QStringLiteral("No se ha podido abrir la carpeta de fotos \"%1\".");
+
+// The donation page could not be opened; |page| is its address.
+inline QString pageNotOpened(const QString &page)
+{
+    return QStringLiteral("No se ha podido abrir la página \"%1\".").arg(page);
+}
+
+// --- Added for players: colour symbols, keyboard play, screen readers --------------------------
+
+inline const QString kShowSymbols = QStringLiteral("Mostrar símbolos en las fichas");
+inline const QString kPaletteKeys =
+    QStringLiteral("Teclas: 1 a 8 ponen la ficha de esa posición en el primer hueco libre; "
+                   "Retroceso quita la última; Intro comprueba; F1 abre la ayuda; "
+                   "S muestra u oculta los símbolos; P pone una pista");
+inline const QString kSettingsNotSaved =
+    QStringLiteral("No se ha podido guardar la preferencia en \"%1\"");
+
+// The palette colours 1..8, held zero-based.
+inline const std::array<QString, 8> kColourNames = {
+    QStringLiteral("rojo"),   QStringLiteral("verde lima"), QStringLiteral("azul"),
+    QStringLiteral("fucsia"), QStringLiteral("amarillo"),   QStringLiteral("naranja"),
+    QStringLiteral("marrón"), QStringLiteral("negro")};
+inline const QString kEmptyPeg = QStringLiteral("vacío");
+inline const QString kHiddenPeg = QStringLiteral("oculta");
+inline const QString kGreenKey = QStringLiteral("verde");
+inline const QString kBlackKey = QStringLiteral("negra");
+inline const QString kBlankKey = QStringLiteral("sin pista");
+
+// Places of the pegs, completed by ": <colour>".
+inline const QString kHolePlace = QStringLiteral("Fila %1, posición %2");
+inline const QString kPalettePlace = QStringLiteral("Paleta, posición %1");
+inline const QString kSecretPlace = QStringLiteral("Combinación secreta, posición %1");
+inline const QString kKeyPlace = QStringLiteral("Fila %1, pista %2");
+
+inline const QString kRow = QStringLiteral("Fila %1");
+inline const QString kBoard = QStringLiteral("Tablero");
+inline const QString kKeyColumn = QStringLiteral("Pistas");
+inline const QString kPalette = QStringLiteral("Paleta");
+inline const QString kKeyRow = QStringLiteral("Pistas de la fila %1: %2");
+inline const QString kNotChecked = QStringLiteral("sin comprobar");
+inline const QString kNoKeys = QStringLiteral("ninguna");
+inline const QString kOneGreen = QStringLiteral("1 verde");
+inline const QString kGreens = QStringLiteral("%1 verdes");
+inline const QString kOneBlack = QStringLiteral("1 negra");
+inline const QString kBlacks = QStringLiteral("%1 negras");
+inline const QString kSecretRow = QStringLiteral("Combinación secreta: %1");
+inline const QString kClock = QStringLiteral("Tiempo: %1");
+inline const QString kClockNotStarted = QStringLiteral("sin empezar");
+inline const QString kResult = QStringLiteral("Resultado de la partida");
+inline const QString kNameBox = QStringLiteral("Nombre del jugador");
+inline const QString kClearName = QStringLiteral("Borrar el nombre");
+inline const QString kDonate = QStringLiteral("Donar");
+inline const QString kDonateHelp = QStringLiteral("Abre la página de donativos en el navegador");
+
+inline const QString kRowInPlay = QStringLiteral("Fila %1 en juego");
+inline const QString kNewGame = QStringLiteral("Partida nueva");
+
+// What the buttons do, for a screen reader.
+inline const QString kCheckHelp = QStringLiteral("Comprueba la fila en juego (Intro)");
+inline const QString kRestartHelp = QStringLiteral("Empieza una partida nueva");
+inline const QString kPhotoHelp = QStringLiteral("Guarda una foto del tablero ganado");
+inline const QString kFolderHelp = QStringLiteral("Abre la carpeta de las fotos");
+inline const QString kHelpHelp = QStringLiteral("Abre la ayuda del juego (F1)");
+inline const QString kExitHelp = QStringLiteral("Cierra el juego");
+
+// --- Added for players: giving up and the record of games -------------------------------------
+
+// The loss message's last line after "Rendirse", in place of "¡¡¡ Fallaste 12 intentos !!!":
+// the row given up at, as the designed line gives the row reached.
+inline QString gaveUpLine(int row)
+{
+    return QStringLiteral("¡¡¡ Te rendiste en el intento %1 !!!").arg(row);
+}
+
+// The items of the board's context menu that reach these additions.
+inline QString menuHint()
+{
+    return QStringLiteral("Pista");
+}
+inline QString menuGiveUp()
+{
+    return QStringLiteral("Rendirse");
+}
+inline QString menuStats()
+{
+    return QStringLiteral("Estadísticas…");
+}
+
+// Why the saved record cannot be used.
+inline QString recordDamaged()
+{
+    return QStringLiteral("Las estadísticas guardadas están dañadas y no se pueden leer");
+}
+inline QString recordNewer()
+{
+    return QStringLiteral("Las estadísticas guardadas son de una versión más reciente de Cromadix");
+}
+inline QString recordUnreadable(const QString &reason)
+{
+    return QStringLiteral("No se pueden leer las estadísticas guardadas (%1)").arg(reason);
+}
+inline QString recordUnusable()
+{
+    return QStringLiteral("no se pueden leer las estadísticas guardadas ni apartarlas");
+}
+
+// What was done about it; |keptAs| is the file's new name.
+inline QString recordKeptAside(const QString &problem, const QString &keptAs)
+{
+    return QStringLiteral("%1. Se han guardado aparte como \"%2\" y empiezan de nuevo.")
+        .arg(problem, keptAs);
+}
+inline QString recordKeptAsideRewritten(const QString &problem, const QString &keptAs)
+{
+    return QStringLiteral("%1. Se han guardado aparte como \"%2\" y se han vuelto a escribir "
+                          "con las que el juego conocía.")
+        .arg(problem, keptAs);
+}
+inline QString recordLeftAlone(const QString &problem, const QString &path)
+{
+    return QStringLiteral("%1, y no se pueden apartar (\"%2\"). Las partidas de esta sesión no "
+                          "se guardarán.")
+        .arg(problem, path);
+}
+
+// Saving and clearing.
+inline QString recordNotSaved(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("No se pueden guardar las estadísticas en la carpeta \"%1\": %2. El "
+                          "juego sigue, y se volverá a intentar al acabar cada partida.")
+        .arg(folder, reason);
+}
+inline QString recordNotCleared(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("No se pueden borrar las estadísticas de la carpeta \"%1\": %2.")
+        .arg(folder, reason);
+}
+inline QString folderNotCreated()
+{
+    return QStringLiteral("no se puede crear la carpeta");
+}
+inline QString folderNotWritable()
+{
+    return QStringLiteral("no se puede escribir en ella");
+}
+inline QString recordBusy()
+{
+    return QStringLiteral("otra copia de Cromadix la tiene ocupada");
+}
+inline QString lockNotCreated()
+{
+    return QStringLiteral("no se puede crear el archivo de bloqueo");
+}
+
+// The statistics dialog.
+inline QString statsTitle()
+{
+    return QStringLiteral("Estadísticas");
+}
+inline QString statsPlayed()
+{
+    return QStringLiteral("Partidas jugadas:");
+}
+inline QString statsWon()
+{
+    return QStringLiteral("Ganadas:");
+}
+inline QString statsLost()
+{
+    return QStringLiteral("Perdidas:");
+}
+inline QString statsGivenUp()
+{
+    return QStringLiteral("Rendiciones:");
+}
+inline QString statsAbandoned()
+{
+    return QStringLiteral("Abandonadas:");
+}
+inline QString statsWithHint()
+{
+    return QStringLiteral("Con pista:");
+}
+inline QString statsWinRate()
+{
+    return QStringLiteral("Porcentaje de victorias:");
+}
+inline QString statsBestTime()
+{
+    return QStringLiteral("Mejor tiempo (sin pista):");
+}
+inline QString statsAverageTime()
+{
+    return QStringLiteral("Tiempo medio por victoria:");
+}
+inline QString statsAverageRows()
+{
+    return QStringLiteral("Intentos por victoria (media):");
+}
+inline QString statsCurrentStreak()
+{
+    return QStringLiteral("Racha actual de victorias:");
+}
+inline QString statsBestStreak()
+{
+    return QStringLiteral("Mejor racha de victorias:");
+}
+inline QString statsChartTitle()
+{
+    return QStringLiteral("Victorias por número de intentos");
+}
+inline QString statsChartDescription(const QString &counts) // "1: 0, 2: 3, ..."
+{
+    return QStringLiteral("Victorias por número de intentos: %1").arg(counts);
+}
+inline QString statsNone() // a figure that has no value yet
+{
+    return QStringLiteral("—");
+}
+inline QString statsClear()
+{
+    return QStringLiteral("Borrar estadísticas");
+}
+inline QString statsClose()
+{
+    return QStringLiteral("Cerrar");
+}
+inline QString statsClearQuestion()
+{
+    return QStringLiteral("¿Borrar todas las estadísticas? No se puede deshacer.");
+}
+inline QString statsClearYes()
+{
+    return QStringLiteral("Borrar");
+}
+inline QString statsClearNo()
+{
+    return QStringLiteral("Cancelar");
+}
+
+} // namespace cromadix::texts
