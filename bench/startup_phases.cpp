@@ -3,6 +3,7 @@
 // prints the median of each step.
 
 #include "BenchSupport.h"
+#include "Pictures.h"
 #include "Startup.h"
 
 #include <QCommandLineParser>
@@ -53,8 +54,8 @@ int once(int argc, char *argv[])
     while (app.flushes() == before)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     mark();
-    // QImage, unlike QPixmap, is not served from the pixmap cache.
-    const QImage picture(QStringLiteral(":/help/ayuda.png"));
+    // A QImage, unlike a QPixmap, is not served from the pixmap cache.
+    const QImage picture = readPicture(QStringLiteral(":/help/ayuda.png"));
     mark();
     if (picture.isNull())
         qWarning("the help picture did not load");
