@@ -3,6 +3,7 @@
 // prints the median of each step.
 
 #include "BenchSupport.h"
+#include "Pictures.h"
 #include "Startup.h"
 
 #include <QCommandLineParser>
@@ -53,8 +54,8 @@ int once(int argc, char *argv[])
     while (app.flushes() == before)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     mark();
-    // QImage, unlike QPixmap, is not served from the pixmap cache.
-    const QImage picture(QStringLiteral(":/help/ayuda.png"));
+    // A QImage, unlike a QPixmap, is not served from the pixmap cache.
+    const QImage picture = readPicture(QStringLiteral(":/help/ayuda.png"));
     mark();
     if (picture.isNull())
         qWarning("the help picture did not load");
@@ -117,6 +118,23 @@ int main(int argc, char *argv[])
                   {},
                   QStringLiteral("(breakdown)")});
     }
+    // The window's own share: building it and drawing it the first time, summed run by run.
+    std::vector<double> windowShare, windowShareCpu;
+    for (std::size_t r = 0; r < steps[3].size(); ++r) {
+        windowShare.push_back(steps[3][r] + steps[5][r]);
+        windowShareCpu.push_back(cpu[3][r] + cpu[5][r]);
+    }
+    const Summary w = summarize(windowShare);
+    printRow(
+        {QStringLiteral("Start-up steps of the game under Xvfb (%1 runs, in process)").arg(runs),
+         QStringLiteral("TForm1 built + first repaint flushed"),
+         ms(w.median),
+         msSpread(w),
+         QStringLiteral("max %1").arg(ms(w.max)),
+         QStringLiteral("on the processor: median %1").arg(ms(summarize(windowShareCpu).median)),
+         {},
+         QStringLiteral("< 8 ms"),
+         w.median < 8.0 ? QStringLiteral("met") : QStringLiteral("MISSED")});
     std::fprintf(stderr,
                  "sum of the step medians from main() to the first repaint: %.1f ms, of which "
                  "%.1f ms on the processor (main thread)\n",

@@ -1,5 +1,6 @@
 #include "ayuda.h"
 
+#include "Pictures.h"
 #include "Texts.h"
 
 #include <QKeyEvent>
@@ -44,7 +45,7 @@ void Tfayuda::showEvent(QShowEvent *event)
 {
     // Decoded on the first opening rather than at start-up, where it was a quarter of the work.
     if (Image1->pixmap().isNull())
-        Image1->setPixmap(QPixmap(QStringLiteral(":/help/ayuda.png")));
+        Image1->setPixmap(readPixmap(QStringLiteral(":/help/ayuda.png")));
     // Always at its designed place, wherever the main window has gone.
     move(kPosition);
     Button1->setFocus();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace cromadix
 {
@@ -31,7 +32,7 @@ bool modifierOnly(const QEvent &event)
 PegDrag::PegDrag(QWidget &window, DragOver dragOver, Drop drop)
     : window_(window), dragOver_(std::move(dragOver)), drop_(std::move(drop))
 {
-    cursors_.fill(QCursor(Qt::DragMoveCursor));
+    cursors_.front() = QCursor(Qt::DragMoveCursor);
 }
 
 PegDrag::~PegDrag()
@@ -44,14 +45,18 @@ TShape *PegDrag::source() const
     return source_;
 }
 
-void PegDrag::setCursor(int index, const QCursor &cursor)
+void PegDrag::setCursorSource(CursorSource source)
 {
-    cursors_.at(std::size_t(index)) = cursor;
+    cursorSource_ = std::move(source);
+    std::fill(cursors_.begin() + 1, cursors_.end(), std::nullopt);
 }
 
 const QCursor &PegDrag::cursorAt(int index) const
 {
-    return cursors_.at(std::size_t(index));
+    std::optional<QCursor> &cursor = cursors_.at(std::size_t(index));
+    if (!cursor)
+        cursor = cursorSource_ ? cursorSource_(index) : cursors_.front().value();
+    return *cursor;
 }
 
 TShape *PegDrag::acceptingTarget(QPoint globalPos) const

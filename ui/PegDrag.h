@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -33,8 +34,11 @@ public:
     PegDrag(QWidget &window, DragOver dragOver, Drop drop);
     ~PegDrag() override;
 
-    // Screen.Cursors: entries 1..8 are the colour cursors; 0 is the plain drag cursor.
-    void setCursor(int index, const QCursor &cursor);
+    // Screen.Cursors: entries 1..8 are the colour cursors; 0 is the plain drag cursor. The colour
+    // cursors come from source, asked once for each when it is first wanted: no drag is on the
+    // first frame, so their pictures need not be read before it.
+    using CursorSource = std::function<QCursor(int index)>;
+    void setCursorSource(CursorSource source);
     const QCursor &cursorAt(int index) const;
 
     void begin(TShape *source, QPoint globalPos);
@@ -57,7 +61,8 @@ private:
     QWidget &window_;
     DragOver dragOver_;
     Drop drop_;
-    std::array<QCursor, 9> cursors_;
+    CursorSource cursorSource_;
+    mutable std::array<std::optional<QCursor>, 9> cursors_;
     QPointer<TShape> source_;
     bool cursorShown_ = false; // the override cursor is ours to restore, exactly once
     QMetaObject::Connection sourceDestroyed_;

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Layout.h"
+#include "Pictures.h"
 #include "StyleRegistry.h"
 #include "Texts.h"
 
@@ -26,8 +27,7 @@ void prepareApplication(QApplication &app)
     // The installed desktop entry's name (and the icon's), so the desktop ties the window and its
     // taskbar button to the launcher.
     app.setDesktopFileName(QStringLiteral("io.github.cromadix.Cromadix"));
-    // From a pixmap: an icon made from a file name probes every image plug-in first.
-    app.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/icon/cromadix.png"))));
+    app.setWindowIcon(QIcon(readPixmap(QStringLiteral(":/icon/cromadix.png"))));
 }
 
 QTranslator *prepareLanguage(QApplication &app, const QByteArray &messagesLocale)

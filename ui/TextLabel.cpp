@@ -14,6 +14,14 @@ TextLabel::TextLabel(Wrap wrap, QWidget *parent) : QLabel(parent), wrap_(wrap)
 
 QStringList TextLabel::lines() const
 {
+    const int widthThatCounts = wrap_ == Wrap::None ? 0 : width();
+    if (laid_.width != widthThatCounts || laid_.text != text() || laid_.font != font())
+        laid_ = {text(), font(), widthThatCounts, layOut()};
+    return laid_.lines;
+}
+
+QStringList TextLabel::layOut() const
+{
     const QStringList paragraphs = text().split(QLatin1Char('\n'));
     if (wrap_ == Wrap::None)
         return paragraphs;

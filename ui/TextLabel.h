@@ -27,7 +27,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QStringList layOut() const;
+
     Wrap wrap_;
+    // The lines of the last text, font and width laid out: sizing the label and its first paint
+    // ask for the same lines, and measuring them is most of a label's cost.
+    struct Laid {
+        QString text;
+        QFont font;
+        int width = -1;
+        QStringList lines;
+    };
+    mutable Laid laid_;
 };
 
 } // namespace cromadix

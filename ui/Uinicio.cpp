@@ -13,6 +13,7 @@
 #include "PhotoFileName.h"
 #include "PhotoFolder.h"
 #include "PhotoSaver.h"
+#include "Pictures.h"
 #include "TPanel.h"
 #include "TShape.h"
 #include "Tags.h"
@@ -111,7 +112,7 @@ QFont fontOf(const QWidget *w, int pixels, bool bold)
 // Pictures with white drawn transparent, white being the bottom-left pixel's colour.
 QPixmap transparentByBottomLeft(const QString &file)
 {
-    QImage image(file);
+    QImage image = readPicture(file);
     if (image.isNull())
         return {};
     const QRgb key = image.pixel(0, image.height() - 1);
@@ -191,7 +192,7 @@ void TForm1::buildWindow()
 
     for (int i = 0; i < kImageCount; ++i)
         ImageList1[std::size_t(i)] =
-            QPixmap(QStringLiteral(":/images/image%1.png").arg(i, 2, 10, QLatin1Char('0')));
+            readPixmap(QStringLiteral(":/images/image%1.png").arg(i, 2, 10, QLatin1Char('0')));
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -337,7 +338,7 @@ void TForm1::buildLabelsAndButtons()
 
     Image1 = new ClickableImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/donation/donar.gif")));
+    Image1->setPixmap(readPixmap(QStringLiteral(":/donation/donar.gif")));
     Image1->setGeometry(kImage1);
 
     Button1 = makeButton("Button1", texts::kCheck, ImageButton::Placement::Left,
@@ -562,10 +563,9 @@ void TForm1::Shape5DragDrop(TShape &target, TShape &source)
 
 void TForm1::CargarCursores()
 {
-    for (int i = 1; i <= kPaletteSize; ++i) {
-        const QPixmap picture(QStringLiteral(":/cursors/c%1.png").arg(i));
-        drag_.setCursor(i, QCursor(picture, 0, 0));
-    }
+    drag_.setCursorSource([](int i) {
+        return QCursor(readPixmap(QStringLiteral(":/cursors/c%1.png").arg(i)), 0, 0);
+    });
 }
 
 bool TForm1::dragOver(TShape &target, TShape &source)

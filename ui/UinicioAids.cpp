@@ -9,6 +9,7 @@
 #include "ErrorBox.h"
 #include "NameEdit.h"
 #include "PegSymbols.h"
+#include "Pictures.h"
 #include "PlayerSettings.h"
 #include "TPanel.h"
 #include "TShape.h"
@@ -69,10 +70,10 @@ void TForm1::showSymbols(bool shown)
         CargarCursores();
         return;
     }
-    for (int i = 1; i <= kPaletteSize; ++i) {
-        const QImage plain(QStringLiteral(":/cursors/c%1.png").arg(i));
-        drag_.setCursor(i, QCursor(QPixmap::fromImage(cursorWithSymbol(plain, i)), 0, 0));
-    }
+    drag_.setCursorSource([](int i) {
+        const QImage plain = readPicture(QStringLiteral(":/cursors/c%1.png").arg(i));
+        return QCursor(QPixmap::fromImage(cursorWithSymbol(plain, i)), 0, 0);
+    });
 }
 
 // A move from the keys gives the palette, the keyboard's place on the board, the focus, so that
