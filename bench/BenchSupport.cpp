@@ -1,6 +1,6 @@
 #include "BenchSupport.h"
 
-#include "PegColor.h"
+#include "PegColour.h"
 #include "Tags.h"
 
 #include <QEventLoop>

@@ -6,7 +6,7 @@
 // usage: eval "$(layout_points)"
 
 #include "Layout.h"
-#include "PegColor.h"
+#include "PegColour.h"
 
 #include <QRect>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DateTime.h"
-#include "PegColor.h"
+#include "PegColour.h"
 
 #include <QString>
 
@@ -16,8 +16,8 @@ public:
     virtual int tag() const = 0;
     virtual int childCount() const = 0;         // 0 for anything but a panel
     virtual BoardControl &child(int index) = 0; // index in 0..childCount()-1, in listed order
-    virtual TColor color() const = 0;           // a peg's brush, a label's font colour
-    virtual void setColor(TColor color) = 0;
+    virtual TColor colour() const = 0;          // a peg's brush, a label's font colour
+    virtual void setColour(TColor colour) = 0;
     virtual QString caption() const = 0; // a label's caption, the name box's text
     virtual void setCaption(const QString &text) = 0;
     virtual bool visible() const = 0; // the control's own flag, whatever its parent's

@@ -14,13 +14,13 @@ namespace
 
 bool isEmpty(const BoardControl &peg)
 {
-    return peg.color() == clSilver;
+    return peg.colour() == clSilver;
 }
 
-void paintAll(BoardControl &panel, TColor color)
+void paintAll(BoardControl &panel, TColor colour)
 {
     for (int i = 0; i < panel.childCount(); ++i)
-        panel.child(i).setColor(color);
+        panel.child(i).setColour(colour);
 }
 
 } // namespace
@@ -165,14 +165,14 @@ void GameController::RestaurarColores()
 {
     BoardControl &palette = board_.Panel14();
     for (int i = 0; i < kPaletteSize && i < palette.childCount(); ++i)
-        palette.child(i).setColor(colores[i]);
+        palette.child(i).setColour(colores[i]);
 }
 
 void GameController::MostrarCombinacion()
 {
     BoardControl &secret = board_.Panel15();
     for (int i = 0; i < kCodeLength && i < secret.childCount(); ++i)
-        secret.child(i).setColor(combinacion[i]);
+        secret.child(i).setColour(combinacion[i]);
 }
 
 void GameController::EvaluarTirada()
@@ -182,7 +182,7 @@ void GameController::EvaluarTirada()
     for (int i = 0; i < panelActual->childCount(); ++i) {
         const BoardControl &hole = panelActual->child(i);
         if (isHoleTag(hole.tag()))
-            guess[holePosition(hole.tag()) - 1] = hole.color();
+            guess[holePosition(hole.tag()) - 1] = hole.colour();
     }
     const Score score = scoreGuess(combinacion, guess);
     // Four exact matches leave no partial one, so the keys are all painted before the win.
@@ -190,7 +190,7 @@ void GameController::EvaluarTirada()
         const auto colour = keyColour(score, k);
         BoardControl *key = findByTag(*panelAyuda, k);
         if (colour && key) {
-            key->setColor(*colour);
+            key->setColour(*colour);
             key->setVisible(true);
         }
     }
@@ -221,7 +221,7 @@ void GameController::announceWin()
     BoardControl &result = board_.Label2();
     result.setCaption(message);
     result.setVisible(true);
-    result.setColor(clGreen);
+    result.setColour(clGreen);
     board_.ShowMessage(result.caption());
     board_.Button3().setVisible(true);
     board_.Button4().setVisible(true);
@@ -236,7 +236,7 @@ void GameController::announceLoss()
     BoardControl &result = board_.Label2();
     result.setCaption(message);
     result.setVisible(true);
-    result.setColor(clRed);
+    result.setColour(clRed);
     primeravez = true;
     clock_.stop();
     board_.ShowMessage(result.caption());
@@ -297,9 +297,9 @@ bool GameController::Shape5DragOve(const BoardControl &target, const BoardContro
 
 void GameController::exchangeColours(BoardControl &target, BoardControl &source)
 {
-    const TColor kept = target.color();
-    target.setColor(source.color());
-    source.setColor(kept);
+    const TColor kept = target.colour();
+    target.setColour(source.colour());
+    source.setColour(kept);
     HabilitarComprobar();
 }
 
@@ -313,10 +313,10 @@ void GameController::Shape5DragDrop(BoardControl &target, BoardControl &source)
     exchangeColours(target, source);
 }
 
-int GameController::dragCursorFor(TColor color) const
+int GameController::dragCursorFor(TColor colour) const
 {
     for (int i = 0; i < kPaletteSize; ++i)
-        if (color == colores[i])
+        if (colour == colores[i])
             return i + 1;
     return 0;
 }
@@ -332,7 +332,7 @@ bool GameController::Pista()
     for (int p = 1; p <= kCodeLength; ++p) {
         BoardControl *hole = findByTag(*panelActual, holeTag(p));
         BoardControl *peg = paletteSlotWith([&](const BoardControl &slot) {
-            return slot.color() == (*hint)[p - 1] && hole && Shape5DragOve(*hole, slot);
+            return slot.colour() == (*hint)[p - 1] && hole && Shape5DragOve(*hole, slot);
         });
         if (peg)
             Shape5DragDrop(*hole, *peg);
@@ -355,10 +355,10 @@ std::vector<ScoredRow> GameController::scoredRows()
         scored.guess.fill(clSilver);
         for (int i = 0; i < row->childCount(); ++i)
             if (isHoleTag(row->child(i).tag()))
-                scored.guess[holePosition(row->child(i).tag()) - 1] = row->child(i).color();
+                scored.guess[holePosition(row->child(i).tag()) - 1] = row->child(i).colour();
         for (int i = 0; i < keys->childCount(); ++i) {
-            scored.score.exact += keys->child(i).color() == clGreen;
-            scored.score.partial += keys->child(i).color() == clBlack;
+            scored.score.exact += keys->child(i).colour() == clGreen;
+            scored.score.partial += keys->child(i).colour() == clBlack;
         }
         rows.push_back(scored);
     }
@@ -375,7 +375,7 @@ void GameController::emptyRowInPlay()
             BoardControl &hole = panelActual->child(i);
             if (!isHoleTag(hole.tag()) || isEmpty(hole))
                 continue;
-            BoardControl *slot = findByTag(palette, dragCursorFor(hole.color()));
+            BoardControl *slot = findByTag(palette, dragCursorFor(hole.colour()));
             if (!slot || !Shape49DragOver(*slot, hole))
                 slot = homeOnly ? nullptr : paletteSlotWith([&](const BoardControl &other) {
                     return Shape49DragOver(other, hole);

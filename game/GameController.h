@@ -4,7 +4,7 @@
 #include "DateTime.h"
 #include "GameObserver.h"
 #include "Hint.h"
-#include "PegColor.h"
+#include "PegColour.h"
 #include "Rules.h"
 
 #include <functional>
@@ -61,7 +61,7 @@ public:
     void Shape49DragDrop(BoardControl &target, BoardControl &source);
     void Shape5DragDrop(BoardControl &target, BoardControl &source);
     // The colour cursor 1..8 for a peg of this colour; 0 when it holds no palette colour.
-    int dragCursorFor(TColor color) const;
+    int dragCursorFor(TColor colour) const;
 
     // Beyond the design.
     // A game is in play from the opening of row 1 until it is won, lost, given up or left.
@@ -102,8 +102,8 @@ private:
     GameObserver *observer_ = nullptr;
     bool hintUsed_ = false;
     bool gaveUp_ = false;
-    bool endTold_ = false; // the observer has heard how this game ended
-    long long startedMs_ = 0; // the steady count when horaInicio was taken
+    bool endTold_ = false;     // the observer has heard how this game ended
+    long long startedMs_ = 0;  // the steady count when horaInicio was taken
     long long wonAfterMs_ = 0; // the steady time the game just won took
 };
 

@@ -23,7 +23,7 @@ bool GameController::PonerColor(int i)
     BoardControl *source = findByTag(board_.Panel14(), i);
     BoardControl *target = nullptr;
     for (int p = 1; p <= kCodeLength && !target; ++p)
-        if (BoardControl *hole = holeAt(*panelActual, p); hole && hole->color() == clSilver)
+        if (BoardControl *hole = holeAt(*panelActual, p); hole && hole->colour() == clSilver)
             target = hole;
     if (!source || !target || !Shape5DragOve(*target, *source))
         return false;
@@ -37,12 +37,12 @@ bool GameController::QuitarColor()
         return false;
     BoardControl *source = nullptr;
     for (int p = kCodeLength; p >= 1 && !source; --p)
-        if (BoardControl *hole = holeAt(*panelActual, p); hole && hole->color() != clSilver)
+        if (BoardControl *hole = holeAt(*panelActual, p); hole && hole->colour() != clSilver)
             source = hole;
     if (!source)
         return false;
     BoardControl &palette = board_.Panel14();
-    BoardControl *target = findByTag(palette, dragCursorFor(source->color()));
+    BoardControl *target = findByTag(palette, dragCursorFor(source->colour()));
     if (!target || !Shape49DragOver(*target, *source)) {
         target = nullptr;
         for (int k = 1; k <= kPaletteSize && !target; ++k)

@@ -9,7 +9,7 @@ namespace
 {
 // The draw works on a list of these, one per palette colour.
 struct tcol {
-    TColor color;
+    TColor colour;
 };
 } // namespace
 
@@ -23,7 +23,7 @@ Code drawCode(const Palette &colores, IndexSource &random)
     Code code{};
     for (int k = 0; k < kCodeLength; ++k) {
         const int r = random.next(int(left.size()));
-        code[k] = left[r].color;
+        code[k] = left[r].colour;
         left.erase(left.begin() + r);
     }
     return code;

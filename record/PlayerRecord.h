@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameObserver.h"
-#include "PegColor.h"
+#include "PegColour.h"
 
 #include <QtGlobal>
 

@@ -19,19 +19,19 @@ namespace cromadix
 namespace
 {
 
-QString colourWord(TColor color, const QString &none)
+QString colourWord(TColor colour, const QString &none)
 {
     for (int i = 0; i < kPaletteSize; ++i)
-        if (kPalette[std::size_t(i)] == color)
+        if (kPalette[std::size_t(i)] == colour)
             return texts::kColourNames[std::size_t(i)];
     return none;
 }
 
-QString keyWord(TColor color)
+QString keyWord(TColor colour)
 {
-    if (color == clGreen)
+    if (colour == clGreen)
         return texts::kGreenKey;
-    if (color == clBlack)
+    if (colour == clBlack)
         return texts::kBlackKey;
     return texts::kBlankKey;
 }
@@ -52,16 +52,16 @@ QString pegName(const TShape &peg)
     switch (peg.role()) {
     case TShape::Role::Hole:
         return texts::kHolePlace.arg(row).arg(holePosition(peg.tag())) + QStringLiteral(": ") +
-               colourWord(peg.color(), texts::kEmptyPeg);
+               colourWord(peg.colour(), texts::kEmptyPeg);
     case TShape::Role::Palette:
         return texts::kPalettePlace.arg(peg.tag()) + QStringLiteral(": ") +
-               colourWord(peg.color(), texts::kEmptyPeg);
+               colourWord(peg.colour(), texts::kEmptyPeg);
     case TShape::Role::Secret:
         return texts::kSecretPlace.arg(panel ? placeIn(*panel, peg) : 0) + QStringLiteral(": ") +
-               colourWord(peg.color(), texts::kHiddenPeg);
+               colourWord(peg.colour(), texts::kHiddenPeg);
     case TShape::Role::Key:
         return texts::kKeyPlace.arg(row).arg(peg.tag()) + QStringLiteral(": ") +
-               keyWord(peg.color());
+               keyWord(peg.colour());
     }
     return {};
 }
@@ -90,8 +90,8 @@ QString panelName(const TPanel &panel)
     case TShape::Role::Key: {
         int greens = 0, blacks = 0;
         for (int i = 0; i < p.childCount(); ++i) {
-            greens += p.child(i).color() == clGreen;
-            blacks += p.child(i).color() == clBlack;
+            greens += p.child(i).colour() == clGreen;
+            blacks += p.child(i).colour() == clBlack;
         }
         return texts::kKeyRow.arg(panel.tag()).arg(keysText(greens, blacks));
     }
@@ -99,7 +99,7 @@ QString panelName(const TPanel &panel)
         QStringList colours;
         bool hidden = true;
         for (int i = 0; i < p.childCount(); ++i) {
-            const TColor c = p.child(i).color();
+            const TColor c = p.child(i).colour();
             hidden = hidden && c == clSilver;
             colours << colourWord(c, texts::kHiddenPeg);
         }

@@ -1,6 +1,6 @@
 #include "ControlAdapters.h"
 
-#include "Colors.h"
+#include "Colours.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,14 +13,14 @@ BoardControl &WidgetControl::child(int)
     unsupportedCall(widget(), "child");
     return *this;
 }
-TColor WidgetControl::color() const
+TColor WidgetControl::colour() const
 {
-    unsupportedCall(widget(), "color");
+    unsupportedCall(widget(), "colour");
     return clBlack;
 }
-void WidgetControl::setColor(TColor)
+void WidgetControl::setColour(TColor)
 {
-    unsupportedCall(widget(), "setColor");
+    unsupportedCall(widget(), "setColour");
 }
 QString WidgetControl::caption() const
 {
@@ -55,11 +55,11 @@ LabelControl::LabelControl(QLabel &label, bool sizeToText)
 {
 }
 
-void LabelControl::setColor(TColor color)
+void LabelControl::setColour(TColor colour)
 {
-    color_ = color;
+    colour_ = colour;
     QPalette pal = label_.palette();
-    pal.setColor(QPalette::WindowText, toQColor(color, pal));
+    pal.setColor(QPalette::WindowText, toQColor(colour, pal));
     label_.setPalette(pal);
 }
 

@@ -26,8 +26,8 @@ public:
     int tag() const override { return 0; }
     int childCount() const override { return 0; }
     BoardControl &child(int index) override;
-    TColor color() const override;
-    void setColor(TColor color) override;
+    TColor colour() const override;
+    void setColour(TColor colour) override;
     QString caption() const override;
     void setCaption(const QString &text) override;
     bool visible() const override;
@@ -60,8 +60,8 @@ class LabelControl : public WidgetAdapter
 {
 public:
     explicit LabelControl(QLabel &label, bool sizeToText);
-    TColor color() const override { return color_; }
-    void setColor(TColor color) override;
+    TColor colour() const override { return colour_; }
+    void setColour(TColor colour) override;
     QString caption() const override { return caption_; }
     void setCaption(const QString &text) override;
 
@@ -72,7 +72,7 @@ private:
     QLabel &label_;
     bool sizeToText_;
     QString caption_;
-    TColor color_ = clBlack;
+    TColor colour_ = clBlack;
 };
 
 class EditControl : public WidgetAdapter

@@ -71,19 +71,19 @@ QPainterPath cross(QPointF c, double side, double width, bool turned)
 
 } // namespace
 
-PegSymbol paletteSymbol(TColor color)
+PegSymbol paletteSymbol(TColor colour)
 {
     for (int i = 0; i < kPaletteSize; ++i)
-        if (kPalette[std::size_t(i)] == color)
+        if (kPalette[std::size_t(i)] == colour)
             return kPaletteSymbols[i];
     return PegSymbol::None;
 }
 
-PegSymbol keySymbol(TColor color)
+PegSymbol keySymbol(TColor colour)
 {
-    if (color == clGreen)
+    if (colour == clGreen)
         return PegSymbol::Tick;
-    if (color == clBlack)
+    if (colour == clBlack)
         return PegSymbol::Bar;
     return PegSymbol::None;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PegColor.h"
+#include "PegColour.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,9 +28,9 @@ enum class PegSymbol {
 };
 
 // The symbol of a palette colour; None for any other colour (an empty or hidden peg).
-PegSymbol paletteSymbol(TColor color);
+PegSymbol paletteSymbol(TColor colour);
 // The mark of a key peg; None for a blank one.
-PegSymbol keySymbol(TColor color);
+PegSymbol keySymbol(TColor colour);
 
 // Black or white, whichever stands out more on fill.
 QColor symbolInk(const QColor &fill);

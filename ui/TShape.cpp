@@ -1,6 +1,6 @@
 #include "TShape.h"
 
-#include "Colors.h"
+#include "Colours.h"
 #include "PegDrag.h"
 
 #include <QAccessible>
@@ -10,18 +10,18 @@
 namespace cromadix
 {
 
-TShape::TShape(Role role, int tag, TColor color, QWidget *parent)
-    : QWidget(parent), role_(role), tag_(tag), color_(color)
+TShape::TShape(Role role, int tag, TColor colour, QWidget *parent)
+    : QWidget(parent), role_(role), tag_(tag), colour_(colour)
 {
     setCursor(draggable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void TShape::setColor(TColor color)
+void TShape::setColour(TColor colour)
 {
-    if (color == color_)
+    if (colour == colour_)
         return;
-    color_ = color;
+    colour_ = colour;
     update();
     // A screen reader names a peg by its colour, and a key row or the secret row by its pegs.
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
@@ -41,7 +41,7 @@ void TShape::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
-    const QColor fill = toQColor(color_, palette());
+    const QColor fill = toQColor(colour_, palette());
     p.setBrush(fill);
     const QRectF circle(x + 0.5, y + 0.5, d - 1, d - 1);
     p.drawEllipse(circle);
@@ -59,7 +59,7 @@ void TShape::setSymbolShown(bool shown)
 
 PegSymbol TShape::symbol() const
 {
-    return role_ == Role::Key ? keySymbol(color_) : paletteSymbol(color_);
+    return role_ == Role::Key ? keySymbol(colour_) : paletteSymbol(colour_);
 }
 
 void TShape::enterEvent(QEnterEvent *event)

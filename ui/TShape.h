@@ -17,7 +17,7 @@ class TShape : public QWidget, public WidgetControl
 public:
     enum class Role { Hole, Palette, Key, Secret };
 
-    TShape(Role role, int tag, TColor color, QWidget *parent);
+    TShape(Role role, int tag, TColor colour, QWidget *parent);
 
     Role role() const { return role_; }
     // Holes and palette pegs take part in dragging; key and secret pegs never do.
@@ -35,8 +35,8 @@ public:
 
     // The board operations: a peg has a tag and a colour, no caption and no children.
     int tag() const override { return tag_; }
-    TColor color() const override { return color_; }
-    void setColor(TColor color) override;
+    TColor colour() const override { return colour_; }
+    void setColour(TColor colour) override;
     using QWidget::setEnabled;
     using QWidget::setVisible;
 
@@ -56,7 +56,7 @@ private:
 
     Role role_;
     int tag_;
-    TColor color_;
+    TColor colour_;
     PegDrag *drag_ = nullptr;
     bool symbolShown_ = false;
 };

@@ -1,7 +1,7 @@
 #include "Uinicio.h"
 
 #include "BoardAccessibility.h"
-#include "Colors.h"
+#include "Colours.h"
 #include "DonationLink.h"
 #include "ErrorBox.h"
 #include "FolderOpener.h"
@@ -11,8 +11,8 @@
 #include "Layout.h"
 #include "NameEdit.h"
 #include "PhotoFileName.h"
-#include "PhotoFolder.h"
 #include "PhotoSaver.h"
+#include "PhotosFolder.h"
 #include "Pictures.h"
 #include "TPanel.h"
 #include "TShape.h"
@@ -51,7 +51,7 @@ struct TForm1::RowDesign {
     int ListedRow::*tag;
     TShape::Role role;
     int (*pegTag)(int position);
-    TColor color;
+    TColor colour;
     const int *lefts;
     int pegTop;
     QSize pegSize;
@@ -236,7 +236,7 @@ TPanel *TForm1::buildRows(const char *name, const QRect &geometry, const RowDesi
         row->hide();
         for (int p = 1; p <= kCodeLength; ++p) {
             const int shape = design.firstShape + kCodeLength * (place - 1) + p - 1;
-            auto *peg = new TShape(design.role, design.pegTag(p), design.color, row);
+            auto *peg = new TShape(design.role, design.pegTag(p), design.colour, row);
             shapeOf(*this, shape) = peg;
             peg->setObjectName(QStringLiteral("Shape%1").arg(shape));
             peg->setGeometry(QRect(QPoint(design.lefts[p - 1], design.pegTop), design.pegSize));
@@ -537,7 +537,7 @@ void TForm1::Panel14MouseEnter()
 
 void TForm1::Shape49MouseEnter(TShape *peg)
 {
-    if (const int cursor = game.dragCursorFor(peg->color()))
+    if (const int cursor = game.dragCursorFor(peg->colour()))
         peg->DragCursor = cursor;
 }
 

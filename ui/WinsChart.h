@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PegColor.h"
+#include "PegColour.h"
 
 #include <QWidget>
 

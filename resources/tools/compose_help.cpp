@@ -12,7 +12,7 @@
 #include "HelpDrawing.h"
 #include "ImageButton.h"
 #include "Layout.h"
-#include "PegColor.h"
+#include "PegColour.h"
 #include "Startup.h"
 #include "TPanel.h"
 #include "TShape.h"
@@ -94,7 +94,7 @@ TShape &paletteHolding(TForm1 &form, TColor colour)
 {
     for (int i = 0; i < form.Panel14->childCount(); ++i) {
         auto &peg = static_cast<TShape &>(form.Panel14->child(i));
-        if (peg.color() == colour)
+        if (peg.colour() == colour)
             return peg;
     }
     fail("the palette lacks a colour the position needs");
@@ -391,7 +391,7 @@ void prepareForGrab(TForm1 &form)
         TPanel &keys = rowTagged(*form.Panel16, n);
         for (int k = 1; k <= kCodeLength; ++k) {
             TShape &peg = pegTagged(keys, k);
-            if (peg.color() == clBtnFace) {
+            if (peg.colour() == clBtnFace) {
                 QPalette pal = peg.palette();
                 pal.setColor(QPalette::Button, kBlankKey);
                 peg.setPalette(pal);

@@ -66,7 +66,7 @@ inline Code guessIn(BoardControl &row)
 {
     Code guess{};
     for (int p = 1; p <= kCodeLength; ++p)
-        guess[std::size_t(p - 1)] = holeOf(row, p).color();
+        guess[std::size_t(p - 1)] = holeOf(row, p).colour();
     return guess;
 }
 
@@ -103,9 +103,9 @@ inline QString brokenInvariant(PlayedBoard &b, const Code &finalGuess)
     // The twelve live pegs: the palette and the row in play hold every colour exactly once.
     std::map<TColor, int> count;
     for (int i = 0; i < b.palette().childCount(); ++i)
-        ++count[b.palette().child(i).color()];
+        ++count[b.palette().child(i).colour()];
     for (int p = 1; p <= kCodeLength; ++p)
-        ++count[holeOf(*row, p).color()];
+        ++count[holeOf(*row, p).colour()];
     for (TColor c : kPalette)
         if (count[c] != 1)
             return QStringLiteral("colour %1 is held by %2 live pegs")
@@ -135,7 +135,7 @@ inline QString brokenInvariant(PlayedBoard &b, const Code &finalGuess)
 
     bool full = true;
     for (int p = 1; p <= kCodeLength; ++p)
-        full = full && holeOf(*row, p).color() != clSilver;
+        full = full && holeOf(*row, p).colour() != clSilver;
     if (!won && b.checkEnabled() != full)
         return QStringLiteral("\"Comprobar\" is %1 with the row %2")
             .arg(b.checkEnabled() ? "on" : "off", full ? "full" : "not full");
@@ -162,7 +162,7 @@ inline QString brokenInvariant(PlayedBoard &b, const Code &finalGuess)
             const TColor want = key <= s.exact               ? clGreen
                                 : key <= s.exact + s.partial ? clBlack
                                                              : clBtnFace;
-            const TColor have = findByTag(k, key)->color();
+            const TColor have = findByTag(k, key)->colour();
             if (have != want)
                 return QStringLiteral("key %1 of row %2 is %3 for a score of %4 + %5")
                     .arg(key)
@@ -177,10 +177,10 @@ inline QString brokenInvariant(PlayedBoard &b, const Code &finalGuess)
 
     for (int i = 0; i < kCodeLength; ++i) {
         const TColor want = ended ? g.combinacion[std::size_t(i)] : clSilver;
-        if (b.secret().child(i).color() != want)
+        if (b.secret().child(i).colour() != want)
             return QStringLiteral("secret peg %1 shows %2")
                 .arg(i + 1)
-                .arg(colourName(b.secret().child(i).color()));
+                .arg(colourName(b.secret().child(i).colour()));
     }
 
     // The clock runs from the first check to the end of the game.
@@ -361,7 +361,7 @@ private:
     QString dragChecked(BoardControl &source, BoardControl &target, bool mustTake = false,
                         bool dead = false)
     {
-        const TColor from = source.color(), to = target.color();
+        const TColor from = source.colour(), to = target.colour();
         const bool accepted = !dead && accepts(target, source);
         if (mustTake && !accepted)
             return QStringLiteral("game %1: a needed drag was refused").arg(stats.games);
@@ -369,8 +369,8 @@ private:
         b_.drag(source, target);
         ++stats.drags;
         stats.refused += accepted ? 0 : 1;
-        const bool traded = target.color() == from && source.color() == to;
-        const bool kept = target.color() == to && source.color() == from &&
+        const bool traded = target.colour() == from && source.colour() == to;
+        const bool kept = target.colour() == to && source.colour() == from &&
                           guessIn(*b_.game().panelActual) == row;
         if (accepted ? !traded : !kept)
             return QStringLiteral("game %1: a drag of %2 onto %3 (tags %4, %5) %6")
@@ -408,12 +408,12 @@ private:
         for (int p = 1; p <= kCodeLength; ++p) {
             BoardControl &h = hole(p);
             const TColor colour = want[std::size_t(p - 1)];
-            if (h.color() == colour)
+            if (h.colour() == colour)
                 continue;
-            if (h.color() != clSilver) {
+            if (h.colour() != clSilver) {
                 std::vector<BoardControl *> empty;
                 for (int i = 0; i < b_.palette().childCount(); ++i)
-                    if (b_.palette().child(i).color() == clSilver)
+                    if (b_.palette().child(i).colour() == clSilver)
                         empty.push_back(&b_.palette().child(i));
                 if (empty.empty())
                     return QStringLiteral("no empty palette slot for a coloured hole");
@@ -421,7 +421,7 @@ private:
             }
             BoardControl *from = nullptr;
             for (BoardControl *peg : livePegs())
-                if (peg != &h && peg->color() == colour)
+                if (peg != &h && peg->colour() == colour)
                     from = peg;
             if (!from)
                 return QStringLiteral("colour %1 is not on the board").arg(colourName(colour));

@@ -3,8 +3,8 @@
 #include "FaultySink.h"
 #include "FileTree.h"
 #include "PhotoFileName.h"
-#include "PhotoFolder.h"
 #include "PhotoSaver.h"
+#include "PhotosFolder.h"
 #include "SpanishMessages.h"
 #include "WindowFixture.h"
 

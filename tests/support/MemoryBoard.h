@@ -14,8 +14,8 @@ namespace cromadix
 class MemoryControl : public BoardControl
 {
 public:
-    explicit MemoryControl(int tag = 0, TColor color = clBtnFace, bool visible = true)
-        : tag_(tag), color_(color), visible_(visible)
+    explicit MemoryControl(int tag = 0, TColor colour = clBtnFace, bool visible = true)
+        : tag_(tag), colour_(colour), visible_(visible)
     {
     }
     MemoryControl &add(std::unique_ptr<MemoryControl> child);
@@ -23,8 +23,8 @@ public:
     int tag() const override { return tag_; }
     int childCount() const override { return int(children_.size()); }
     MemoryControl &child(int index) override { return *children_.at(std::size_t(index)); }
-    TColor color() const override { return color_; }
-    void setColor(TColor color) override { color_ = color; }
+    TColor colour() const override { return colour_; }
+    void setColour(TColor colour) override { colour_ = colour; }
     QString caption() const override { return caption_; }
     void setCaption(const QString &text) override { caption_ = text; }
     bool visible() const override { return visible_; }
@@ -34,7 +34,7 @@ public:
 
 private:
     int tag_;
-    TColor color_;
+    TColor colour_;
     QString caption_;
     bool visible_;
     bool enabled_ = true;

@@ -74,7 +74,7 @@ struct Game {
     {
         QString s;
         for (int k = 1; k <= kCodeLength; ++k)
-            s += keyLetter(findByTag(board.keyRow(n), k)->color());
+            s += keyLetter(findByTag(board.keyRow(n), k)->colour());
         return s;
     }
 
@@ -82,7 +82,7 @@ struct Game {
     {
         QString s;
         for (int i = 0; i < kCodeLength; ++i) {
-            s += pegLetter(board.Panel15().child(i).color());
+            s += pegLetter(board.Panel15().child(i).colour());
         }
         return s;
     }
@@ -90,7 +90,7 @@ struct Game {
     bool paletteComplete()
     {
         for (int i = 1; i <= kPaletteSize; ++i)
-            if (board.palettePeg(i).color() != kPalette[std::size_t(i - 1)])
+            if (board.palettePeg(i).colour() != kPalette[std::size_t(i - 1)])
                 return false;
         return true;
     }

@@ -34,7 +34,7 @@ void checkReady(Game &g)
     QVERIFY(!g.game.fin);
     checkRows(g, 1, 1);
     for (int p = 1; p <= 4; ++p)
-        QCOMPARE(g.board.hole(1, p).color(), clSilver);
+        QCOMPARE(g.board.hole(1, p).colour(), clSilver);
     checkKeyRows(g, 0);
     QCOMPARE(g.secretRow(), QStringLiteral("SSSS"));
     QVERIFY(g.paletteComplete());
@@ -53,7 +53,7 @@ void checkPlaying(Game &g, int n)
     QVERIFY(!g.game.fin);
     checkRows(g, n, n);
     for (int p = 1; p <= 4; ++p)
-        QCOMPARE(g.board.hole(n, p).color(), clSilver);
+        QCOMPARE(g.board.hole(n, p).colour(), clSilver);
     checkKeyRows(g, n - 1);
     QCOMPARE(g.secretRow(), QStringLiteral("SSSS"));
     QVERIFY(g.paletteComplete());
@@ -76,7 +76,7 @@ void checkWon(Game &g, int n, const QString &code)
     QVERIFY(!g.board.Button1().enabled());
     QVERIFY(!g.board.Edit1().visible());
     QVERIFY(g.board.Label2().visible());
-    QCOMPARE(g.board.Label2().color(), clGreen);
+    QCOMPARE(g.board.Label2().colour(), clGreen);
     QVERIFY(!g.clock.running());
     QVERIFY(g.board.Button3().visible());
     QVERIFY(g.board.Button4().visible());
@@ -93,7 +93,7 @@ void checkLost(Game &g, const QString &code)
     QVERIFY(g.board.Button1().enabled());
     QVERIFY(!g.board.Edit1().visible());
     QVERIFY(g.board.Label2().visible());
-    QCOMPARE(g.board.Label2().color(), clRed);
+    QCOMPARE(g.board.Label2().colour(), clRed);
     QVERIFY(!g.clock.running());
     QVERIFY(!g.board.Button3().visible());
     QVERIFY(!g.board.Button4().visible());

@@ -22,7 +22,7 @@ QString colours(Game &g, const QString &names)
 {
     QString out;
     for (const QString &n : names.split(QLatin1Char(' ')))
-        out += test::pegLetter(peg(g, n).color());
+        out += test::pegLetter(peg(g, n).colour());
     return out;
 }
 

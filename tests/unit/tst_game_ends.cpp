@@ -104,8 +104,9 @@ void GameEndsTest::givingUpEndsTheGameAsTheLoss()
     if (row > 1)
         g.game.Timer1Timer();
     const QString clockText = g.board.Label3().caption();
-    const std::vector<TColor> rowBefore{g.board.hole(row, 1).color(), g.board.hole(row, 2).color(),
-                                        g.board.hole(row, 3).color(), g.board.hole(row, 4).color()};
+    const std::vector<TColor> rowBefore{
+        g.board.hole(row, 1).colour(), g.board.hole(row, 2).colour(), g.board.hole(row, 3).colour(),
+        g.board.hole(row, 4).colour()};
 
     g.game.Rendirse();
     const QString message = QStringLiteral("¡¡¡ LO SIENTO !!!\r\nAna\r\n\r\n¡¡¡ Te rendiste en el "
@@ -114,7 +115,7 @@ void GameEndsTest::givingUpEndsTheGameAsTheLoss()
     QCOMPARE(g.board.messages.back(), message);
     QCOMPARE(g.board.Label2().caption(), message);
     QVERIFY(g.board.Label2().visible());
-    QCOMPARE(g.board.Label2().color(), clRed);
+    QCOMPARE(g.board.Label2().colour(), clRed);
     QCOMPARE(g.secretRow(), QStringLiteral("8362"));
     QVERIFY(!g.clock.running());
     QCOMPARE(g.board.Label3().caption(), clockText);
@@ -134,7 +135,7 @@ void GameEndsTest::givingUpEndsTheGameAsTheLoss()
         QCOMPARE(g.board.keyRow(n).visible(), n < row);
     }
     for (int p = 1; p <= 4; ++p)
-        QCOMPARE(g.board.hole(row, p).color(), rowBefore[p - 1]);
+        QCOMPARE(g.board.hole(row, p).colour(), rowBefore[p - 1]);
     QCOMPARE(g.board.Button1().enabled(), checkEnabled);
     QVERIFY(!g.board.Button3().visible());
 }

@@ -77,7 +77,7 @@ bool agreesWithEveryRow(Game &g, const Code &hint)
     for (int n = 1; n < g.game.tirada; ++n) {
         Code guess{};
         for (int p = 1; p <= kCodeLength; ++p)
-            guess[p - 1] = g.board.hole(n, p).color();
+            guess[p - 1] = g.board.hole(n, p).colour();
         const Score s = scoreGuess(hint, guess);
         const QString keys = g.keys(n);
         if (s.exact != keys.count(QLatin1Char('G')) || s.partial != keys.count(QLatin1Char('N')))
@@ -90,7 +90,7 @@ Code rowInPlay(Game &g)
 {
     Code c{};
     for (int p = 1; p <= kCodeLength; ++p)
-        c[p - 1] = g.board.hole(g.game.tirada, p).color();
+        c[p - 1] = g.board.hole(g.game.tirada, p).colour();
     return c;
 }
 
@@ -98,7 +98,7 @@ QString paletteText(Game &g)
 {
     QString s;
     for (int i = 1; i <= kPaletteSize; ++i)
-        s += pegLetter(g.board.palettePeg(i).color());
+        s += pegLetter(g.board.palettePeg(i).colour());
     return s;
 }
 
@@ -274,7 +274,7 @@ void HintTest::hintMarkLastsForTheGame()
     // Taken back and replaced by the player's own row: the game still had a hint.
     for (int p = 1; p <= kCodeLength; ++p) {
         MemoryControl &hole = g.board.hole(2, p);
-        g.game.Shape49DragDrop(g.board.palettePeg(g.game.dragCursorFor(hole.color())), hole);
+        g.game.Shape49DragDrop(g.board.palettePeg(g.game.dragCursorFor(hole.colour())), hole);
     }
     g.play("8765");
     QVERIFY(g.game.hintUsed());

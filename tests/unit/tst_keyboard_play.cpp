@@ -20,10 +20,10 @@ QString board(Game &g)
 {
     QString out;
     for (int i = 1; i <= kPaletteSize; ++i)
-        out += test::pegLetter(g.board.palettePeg(i).color());
+        out += test::pegLetter(g.board.palettePeg(i).colour());
     out += QLatin1Char(' ');
     for (int p = 1; p <= kCodeLength; ++p)
-        out += test::pegLetter(g.board.hole(g.game.tirada, p).color());
+        out += test::pegLetter(g.board.hole(g.game.tirada, p).colour());
     return out;
 }
 

@@ -142,14 +142,14 @@ void DragEndsTest::dragEndsWithoutADrop()
     QList<TColor> before;
     for (int n = 1; n <= 2; ++n)
         for (int p = 1; p <= 4; ++p)
-            before << w.hole(n, p)->color();
+            before << w.hole(n, p)->colour();
     TShape *target = f.controller().tirada == 2 ? w.hole(2, 1) : w.hole(1, 2);
     QTest::mouseMove(window, centreIn(&f, target));
     QTest::mouseRelease(window, Qt::LeftButton, {}, centreIn(&f, target));
     QList<TColor> after;
     for (int n = 1; n <= 2; ++n)
         for (int p = 1; p <= 4; ++p)
-            after << w.hole(n, p)->color();
+            after << w.hole(n, p)->colour();
     QCOMPARE(after, before);
     QCOMPARE(topCursor(), Qt::WaitCursor);
     QGuiApplication::restoreOverrideCursor();
@@ -158,13 +158,13 @@ void DragEndsTest::dragEndsWithoutADrop()
     // The next drag works as ever: red into a new row, or the row's first colour back into
     // its own emptied slot.
     const int n = f.controller().tirada;
-    const bool newRow = w.hole(n, 1)->color() == clSilver;
+    const bool newRow = w.hole(n, 1)->colour() == clSilver;
     TShape *from = newRow ? w.palettePeg(1) : w.hole(n, 1);
-    TShape *to = newRow ? w.hole(n, 1) : w.palettePeg(f.controller().dragCursorFor(from->color()));
-    const TColor carried = from->color();
+    TShape *to = newRow ? w.hole(n, 1) : w.palettePeg(f.controller().dragCursorFor(from->colour()));
+    const TColor carried = from->colour();
     QVERIFY(carried != clSilver);
     w.dragPeg(from, to);
-    QCOMPARE(to->color(), carried);
+    QCOMPARE(to->colour(), carried);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
@@ -181,7 +181,7 @@ void DragEndsTest::modifierKeysLeaveTheDragAlone()
     QVERIFY(f.drag().source());
     QTest::mouseMove(window, centreIn(&f, w.hole(1, 1)));
     QTest::mouseRelease(window, Qt::LeftButton, {}, centreIn(&f, w.hole(1, 1)));
-    QCOMPARE(w.hole(1, 1)->color(), clBlue);
+    QCOMPARE(w.hole(1, 1)->colour(), clBlue);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 

@@ -50,8 +50,8 @@ struct GameState {
                     f.Label3->text(),      f.Timer1->isActive(),       f.Button1->isEnabled()};
         for (int n = 1; n <= 12; ++n)
             for (int p = 1; p <= 4; ++p) {
-                s.pegs << w.hole(n, p)->color();
-                s.pegs << static_cast<TShape *>(findByTag(*w.keyRow(n), p))->color();
+                s.pegs << w.hole(n, p)->colour();
+                s.pegs << static_cast<TShape *>(findByTag(*w.keyRow(n), p))->colour();
             }
         return s;
     }

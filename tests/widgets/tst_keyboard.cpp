@@ -29,7 +29,7 @@ QString row(Window &w, int n)
 {
     QString s;
     for (int p = 1; p <= 4; ++p)
-        s += letter(w.hole(n, p)->color());
+        s += letter(w.hole(n, p)->colour());
     return s;
 }
 
@@ -37,7 +37,7 @@ QString palette(Window &w)
 {
     QString s;
     for (int i = 1; i <= 8; ++i)
-        s += letter(w.palettePeg(i)->color());
+        s += letter(w.palettePeg(i)->colour());
     return s;
 }
 

@@ -177,7 +177,7 @@ void LayoutTest::pegsInTheirPlaces()
     for (int i = 0; i < 8; ++i) {
         TShape *peg = window->peg(QStringLiteral("Shape%1").arg(49 + i));
         QCOMPARE(peg->geometry(), QRect(7 + 43 * i, 5, 32, 32));
-        QCOMPARE(peg->color(), kPalette[std::size_t(i)]);
+        QCOMPARE(peg->colour(), kPalette[std::size_t(i)]);
     }
     const int secretLefts[4] = {9, 48, 88, 128};
     for (int i = 0; i < 4; ++i)

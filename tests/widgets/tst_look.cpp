@@ -234,8 +234,8 @@ void LookTest::symbolsOnEveryColouredPegAndNowhereElse()
     for (TShape *peg : allPegs(w)) {
         const QImage now = pegPicture(peg);
         const bool coloured = peg->role() == TShape::Role::Key
-                                  ? peg->color() == clGreen || peg->color() == clBlack
-                                  : paletteSymbol(peg->color()) != PegSymbol::None;
+                                  ? peg->colour() == clGreen || peg->colour() == clBlack
+                                  : paletteSymbol(peg->colour()) != PegSymbol::None;
         QCOMPARE(peg->symbolShown(), true);
         QVERIFY2((now != plain[peg]) == coloured, qPrintable(peg->objectName()));
         marked += coloured;

@@ -1,11 +1,11 @@
 // The hint, giving up and the player's record through the window: the board's menu, the key P,
 // the statistics dialog and the record file that finished games land in.
-#include "Texts.h"
 #include "BoardAccessibility.h"
 #include "BoardMenu.h"
 #include "RecordStore.h"
 #include "Rules.h"
 #include "StatsDialog.h"
+#include "Texts.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
@@ -64,7 +64,7 @@ Code rowCode(Window &w, int n)
 {
     Code code{};
     for (int p = 1; p <= 4; ++p)
-        code[std::size_t(p - 1)] = w.hole(n, p)->color();
+        code[std::size_t(p - 1)] = w.hole(n, p)->colour();
     return code;
 }
 
@@ -72,7 +72,7 @@ Score shownKeys(Window &w, int n)
 {
     Score s;
     for (int k = 1; k <= 4; ++k) {
-        const TColor c = static_cast<TShape *>(findByTag(*w.keyRow(n), k))->color();
+        const TColor c = static_cast<TShape *>(findByTag(*w.keyRow(n), k))->colour();
         s.exact += c == clGreen;
         s.partial += c == clBlack;
     }
@@ -305,7 +305,7 @@ void MenuAndRecordTest::givingUpEndsTheGameAsTheLossDoes()
              QStringLiteral("¡¡¡ LO SIENTO !!!\n\n\n¡¡¡ Te rendiste en el intento 2 !!!"));
     QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(static_cast<TShape &>(f.Panel15->child(i)).color(),
+        QCOMPARE(static_cast<TShape &>(f.Panel15->child(i)).colour(),
                  f.controller().combinacion[std::size_t(i)]);
     QVERIFY(!f.Timer1->isActive());
     QVERIFY(f.accessibility().lastAnnouncement().contains(QStringLiteral("Te rendiste")));

@@ -18,7 +18,7 @@ QString keys(Window &w, int n)
 {
     QString s;
     for (int k = 1; k <= 4; ++k) {
-        const TColor c = static_cast<TShape *>(findByTag(*w.keyRow(n), k))->color();
+        const TColor c = static_cast<TShape *>(findByTag(*w.keyRow(n), k))->colour();
         s += c == clGreen ? QLatin1Char('G') : c == clBlack ? QLatin1Char('N') : QLatin1Char('-');
     }
     return s;
@@ -60,7 +60,7 @@ void PlayTest::startsWithRowOneOpen()
     for (int n = 1; n <= 12; ++n)
         QVERIFY(w.keyRow(n)->isHidden());
     for (int p = 1; p <= 4; ++p)
-        QCOMPARE(w.hole(1, p)->color(), clSilver);
+        QCOMPARE(w.hole(1, p)->colour(), clSilver);
     QVERIFY(!f.Button1->isEnabled());
     QCOMPARE(f.Label3->text(), QString());
     QVERIFY(!f.Timer1->isActive());
@@ -80,18 +80,18 @@ void PlayTest::dragsFollowTheAcceptanceRules()
     TForm1 &f = *w.form;
     // Palette onto an empty hole moves the colour.
     w.dragPeg(w.palettePeg(3), w.hole(1, 1));
-    QCOMPARE(w.hole(1, 1)->color(), clBlue);
-    QCOMPARE(w.palettePeg(3)->color(), clSilver);
+    QCOMPARE(w.hole(1, 1)->colour(), clBlue);
+    QCOMPARE(w.palettePeg(3)->colour(), clSilver);
     // Palette onto a coloured hole is refused.
     w.dragPeg(w.palettePeg(2), w.hole(1, 1));
-    QCOMPARE(w.hole(1, 1)->color(), clBlue);
-    QCOMPARE(w.palettePeg(2)->color(), clLime);
+    QCOMPARE(w.hole(1, 1)->colour(), clBlue);
+    QCOMPARE(w.palettePeg(2)->colour(), clLime);
     // Palette onto palette is refused.
     w.dragPeg(w.palettePeg(2), w.palettePeg(3));
-    QCOMPARE(w.palettePeg(3)->color(), clSilver);
+    QCOMPARE(w.palettePeg(3)->colour(), clSilver);
     // A click on a coloured peg is a drop on itself.
     w.click(w.hole(1, 1));
-    QCOMPARE(w.hole(1, 1)->color(), clBlue);
+    QCOMPARE(w.hole(1, 1)->colour(), clBlue);
     // Fill the row: the button turns on with the fourth colour.
     w.dragPeg(w.palettePeg(5), w.hole(1, 2));
     w.dragPeg(w.palettePeg(6), w.hole(1, 3));
@@ -100,18 +100,18 @@ void PlayTest::dragsFollowTheAcceptanceRules()
     QVERIFY(f.Button1->isEnabled());
     // Holes trade colours; the button stays on.
     w.dragPeg(w.hole(1, 1), w.hole(1, 4));
-    QCOMPARE(w.hole(1, 1)->color(), clBlack);
-    QCOMPARE(w.hole(1, 4)->color(), clBlue);
+    QCOMPARE(w.hole(1, 1)->colour(), clBlack);
+    QCOMPARE(w.hole(1, 4)->colour(), clBlue);
     QVERIFY(f.Button1->isEnabled());
     // A colour back into another empty slot, and the button goes off.
     w.dragPeg(w.hole(1, 4), w.palettePeg(5));
-    QCOMPARE(w.palettePeg(5)->color(), clBlue);
-    QCOMPARE(w.hole(1, 4)->color(), clSilver);
+    QCOMPARE(w.palettePeg(5)->colour(), clBlue);
+    QCOMPARE(w.hole(1, 4)->colour(), clSilver);
     QVERIFY(!f.Button1->isEnabled());
     // A drop released outside any peg changes nothing.
-    const TColor before = w.hole(1, 1)->color();
+    const TColor before = w.hole(1, 1)->colour();
     w.dragPeg(w.hole(1, 1), f.Label1);
-    QCOMPARE(w.hole(1, 1)->color(), before);
+    QCOMPARE(w.hole(1, 1)->colour(), before);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
@@ -121,19 +121,19 @@ void PlayTest::pegsOutsideTheRowInPlayNeitherDragNorTakeDrops()
     w.fillRow(missingColours(w.code()).constData());
     w.click(w.form->Button1);
     QCOMPARE(w.form->controller().tirada, 2);
-    const TColor played = w.hole(1, 1)->color();
+    const TColor played = w.hole(1, 1)->colour();
     // From a played row.
     w.dragPeg(w.hole(1, 1), w.hole(2, 1));
-    QCOMPARE(w.hole(2, 1)->color(), clSilver);
-    QCOMPARE(w.hole(1, 1)->color(), played);
+    QCOMPARE(w.hole(2, 1)->colour(), clSilver);
+    QCOMPARE(w.hole(1, 1)->colour(), played);
     // Into a played row, and into the secret row.
     w.dragPeg(w.palettePeg(1), w.hole(1, 2));
     w.dragPeg(w.palettePeg(1), &static_cast<TShape &>(w.form->Panel15->child(0)));
-    QCOMPARE(w.palettePeg(1)->color(), clRed);
-    QCOMPARE(static_cast<TShape &>(w.form->Panel15->child(0)).color(), clSilver);
+    QCOMPARE(w.palettePeg(1)->colour(), clRed);
+    QCOMPARE(static_cast<TShape &>(w.form->Panel15->child(0)).colour(), clSilver);
     // Key pegs are no drag source.
     w.dragPeg(&static_cast<TShape &>(w.keyRow(1)->child(0)), w.hole(2, 1));
-    QCOMPARE(w.hole(2, 1)->color(), clSilver);
+    QCOMPARE(w.hole(2, 1)->colour(), clSilver);
 }
 
 void PlayTest::dragShowsTheColourCursorWithItsHotspotTopLeft()
@@ -159,11 +159,11 @@ void PlayTest::dragShowsTheColourCursorWithItsHotspotTopLeft()
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
     QTest::mouseRelease(win->windowHandle(), Qt::LeftButton, {}, hole);
     QVERIFY(!QGuiApplication::overrideCursor());
-    QCOMPARE(w.hole(1, 1)->color(), clRed);
+    QCOMPARE(w.hole(1, 1)->colour(), clRed);
 
     // The emptied slot keeps the cursor it had when entered again.
     QTest::mouseMove(win->windowHandle(), from);
-    QCOMPARE(red->color(), clSilver);
+    QCOMPARE(red->colour(), clSilver);
     QCOMPARE(red->DragCursor, 1);
 }
 
@@ -182,7 +182,7 @@ void PlayTest::firstCheckThroughTheButton()
     QVERIFY(f.Button4->isHidden());
     QVERIFY(!f.Button1->isEnabled());
     for (int i = 1; i <= 8; ++i)
-        QCOMPARE(w.palettePeg(i)->color(), kPalette[std::size_t(i - 1)]);
+        QCOMPARE(w.palettePeg(i)->colour(), kPalette[std::size_t(i - 1)]);
     QTRY_COMPARE_WITH_TIMEOUT(f.Label3->text(), QStringLiteral("0:00:01"), 2500);
 }
 
@@ -214,7 +214,7 @@ void PlayTest::winThroughTheButtonsAndTheRealMessageBox()
     QVERIFY(!f.Timer1->isActive());
     QCOMPARE(f.Label3->text(), QStringLiteral("0:00:00"));
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(static_cast<TShape &>(f.Panel15->child(i)).color(),
+        QCOMPARE(static_cast<TShape &>(f.Panel15->child(i)).colour(),
                  f.controller().combinacion[std::size_t(i)]);
 }
 
@@ -236,10 +236,10 @@ void PlayTest::lossThroughTheButtons()
     QVERIFY(f.Button1->isEnabled());
     QVERIFY(!f.Timer1->isActive());
     // The last row is frozen: its first colour does not go back to its emptied slot.
-    const TColor last = w.hole(12, 1)->color();
+    const TColor last = w.hole(12, 1)->colour();
     w.dragPeg(w.hole(12, 1), w.palettePeg(wrong[0] - '0'));
-    QCOMPARE(w.hole(12, 1)->color(), last);
-    QCOMPARE(w.palettePeg(wrong[0] - '0')->color(), clSilver);
+    QCOMPARE(w.hole(12, 1)->colour(), last);
+    QCOMPARE(w.palettePeg(wrong[0] - '0')->colour(), clSilver);
     QVERIFY(f.Button1->isEnabled());
     w.click(f.Button1);
     QCOMPARE(w.messages.size(), 2);
@@ -260,13 +260,13 @@ void PlayTest::wonRowStaysAsCheckedUntilRestart()
     w.dragPeg(w.hole(1, 1), w.palettePeg(code[0] - '0'));
     w.dragPeg(w.hole(1, 2), w.hole(1, 3));
     for (int p = 1; p <= 4; ++p)
-        QCOMPARE(w.hole(1, p)->color(), f.controller().combinacion[std::size_t(p - 1)]);
+        QCOMPARE(w.hole(1, p)->colour(), f.controller().combinacion[std::size_t(p - 1)]);
     QVERIFY(!f.Button1->isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
 
     w.click(f.Button2);
     w.dragPeg(w.palettePeg(1), w.hole(1, 1));
-    QCOMPARE(w.hole(1, 1)->color(), clRed);
+    QCOMPARE(w.hole(1, 1)->colour(), clRed);
 }
 
 void PlayTest::restartThroughTheButton()

@@ -60,10 +60,10 @@ void makeCall(BoardControl &control, const QString &call)
 {
     if (call == QLatin1String("child"))
         control.child(0);
-    else if (call == QLatin1String("color"))
-        control.color();
-    else if (call == QLatin1String("setColor"))
-        control.setColor(clRed);
+    else if (call == QLatin1String("colour"))
+        control.colour();
+    else if (call == QLatin1String("setColour"))
+        control.setColour(clRed);
     else if (call == QLatin1String("caption"))
         control.caption();
     else if (call == QLatin1String("setCaption"))
@@ -117,10 +117,10 @@ void StrictBoardTest::unsupportedCallStops_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("call");
     const char *const cases[][2] = {
-        {"Shape1", "child"},     {"Shape1", "caption"},  {"Shape1", "setCaption"},
-        {"Panel2", "setColor"},  {"Button1", "child"},   {"Button1", "color"},
-        {"Button1", "setColor"}, {"Button1", "caption"}, {"Button1", "setCaption"},
-        {"Label2", "child"},     {"Edit1", "color"},     {"Edit1", "setColor"},
+        {"Shape1", "child"},      {"Shape1", "caption"},  {"Shape1", "setCaption"},
+        {"Panel2", "setColour"},  {"Button1", "child"},   {"Button1", "colour"},
+        {"Button1", "setColour"}, {"Button1", "caption"}, {"Button1", "setCaption"},
+        {"Label2", "child"},      {"Edit1", "colour"},    {"Edit1", "setColour"},
     };
     for (const auto &c : cases)
         QTest::addRow("%s.%s", c[0], c[1])
@@ -146,8 +146,8 @@ void StrictBoardTest::supportedCallGoesOn_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("call");
     const char *const cases[][2] = {
-        {"Shape1", "color"},   {"Shape1", "setColor"},   {"Panel2", "color"},
-        {"Panel2", "caption"}, {"Panel2", "setCaption"}, {"Label2", "setColor"},
+        {"Shape1", "colour"},  {"Shape1", "setColour"},  {"Panel2", "colour"},
+        {"Panel2", "caption"}, {"Panel2", "setCaption"}, {"Label2", "setColour"},
         {"Label2", "caption"}, {"Label2", "setCaption"}, {"Edit1", "setCaption"},
     };
     for (const auto &c : cases)

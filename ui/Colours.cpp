@@ -1,12 +1,12 @@
-#include "Colors.h"
+#include "Colours.h"
 
 namespace cromadix
 {
 
-QColor toQColor(TColor color, const QPalette &palette)
+QColor toQColor(TColor colour, const QPalette &palette)
 {
-    if ((color >> 24) == 0xFF) {
-        switch (color & 0xFF) {
+    if ((colour >> 24) == 0xFF) {
+        switch (colour & 0xFF) {
         case 5: // window
             return palette.color(QPalette::Base);
         case 8: // window text
@@ -21,7 +21,7 @@ QColor toQColor(TColor color, const QPalette &palette)
             return palette.color(QPalette::Window);
         }
     }
-    return QColor(redOf(color), greenOf(color), blueOf(color));
+    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
 }
 
 } // namespace cromadix

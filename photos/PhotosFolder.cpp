@@ -1,4 +1,4 @@
-#include "PhotoFolder.h"
+#include "PhotosFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PegColor.h"
+#include "PegColour.h"
 
 #include <QColor>
 #include <QPalette>
@@ -9,6 +9,6 @@ namespace cromadix
 {
 
 // A peg colour as Qt draws it; system colours (top byte 0xFF) come from the palette in force.
-QColor toQColor(TColor color, const QPalette &palette);
+QColor toQColor(TColor colour, const QPalette &palette);
 
 } // namespace cromadix
