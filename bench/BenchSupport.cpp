@@ -153,8 +153,10 @@ BenchWindow::BenchWindow(std::uint32_t seed)
     options.recordFolder = dir_.filePath(QStringLiteral("record"));
     options.folderOpener = &folders_;
     options.urlOpener = &urls_;
+    options.now = [this] { return now(); };
+    options.steady = [this] { return steady(); };
+    options.messageBox = [this](const QString &) { ++messages_; };
     form_ = std::make_unique<TForm1>(options);
-    form_->messageBox = [this](const QString &) { ++messages_; };
     form_->setHelpWindow(&help_);
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get()))
@@ -165,6 +167,13 @@ BenchWindow::BenchWindow(std::uint32_t seed)
 BenchWindow::~BenchWindow()
 {
     form_.reset();
+}
+
+QElapsedTimer BenchWindow::startedTimer()
+{
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
 }
 
 TPanel *BenchWindow::row(int n) const

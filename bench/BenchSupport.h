@@ -9,6 +9,8 @@
 #include "ayuda.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -140,7 +142,12 @@ public:
     // announcement of the loss; after a win the photo is saved. Ends ready for "Reiniciar".
     void playGame(bool win, int wrongRowsBeforeWin = 3);
 
+    // The clocks the window reads, the system's until a benchmark sets its own, at any moment.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    std::function<qint64()> steady = [started = startedTimer()] { return started.elapsed(); };
+
 private:
+    static QElapsedTimer startedTimer();
     QPoint centreOf(QWidget *w) const;
 
     QTemporaryDir dir_;

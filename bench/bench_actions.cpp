@@ -107,8 +107,8 @@ int main(int argc, char *argv[])
     // repaints the clock inside their figures; the tick has a row of its own.
     const QDateTime base = QDateTime::currentDateTime();
     qint64 seconds = 0;
-    f.clock().now = [&] { return base.addSecs(seconds); };
-    f.clock().steady = [&] { return seconds * 1000; };
+    w.now = [&] { return base.addSecs(seconds); };
+    w.steady = [&] { return seconds * 1000; };
 
     // A drop: press on a palette peg and move over an empty hole, then time the release.
     Samples drop{QStringLiteral("Drop a peg into a hole (release → repaint)")};

@@ -123,10 +123,15 @@ QPixmap transparentByBottomLeft(const QString &file)
 
 } // namespace
 
-TimerClock::TimerClock(QTimer &timer) : timer_(timer)
+TimerClock::TimerClock(QTimer &timer, std::function<QDateTime()> now,
+                       std::function<qint64()> steady)
+    : timer_(timer), now_(std::move(now)), steady_(std::move(steady))
 {
     sinceCreated_.start();
-    steady = [this] { return sinceCreated_.elapsed(); };
+    if (!now_)
+        now_ = [] { return QDateTime::currentDateTime(); };
+    if (!steady_)
+        steady_ = [this] { return sinceCreated_.elapsed(); };
 }
 
 void TimerClock::start()
@@ -143,16 +148,16 @@ bool TimerClock::running() const
 }
 TDateTime TimerClock::Now() const
 {
-    return toTDateTime(now());
+    return toTDateTime(now_());
 }
 long long TimerClock::steadyMs() const
 {
-    return steady();
+    return steady_();
 }
 
 TForm1::TForm1(Options options, QWidget *parent)
-    : QWidget(parent), Timer1(new QTimer(this)), options_(std::move(options)), clock_(*Timer1),
-      random_(options_.seed),
+    : QWidget(parent), Timer1(new QTimer(this)), options_(std::move(options)),
+      clock_(*Timer1, options_.now, options_.steady), random_(options_.seed),
       game(board_, clock_, random_, LocaleFormats::fromLocaleName(gameLocale("LC_TIME"))),
       drag_(
           *this, [this](TShape &t, TShape &s) { return dragOver(t, s); },
@@ -586,8 +591,8 @@ void TForm1::dragDrop(TShape &target, TShape &source)
 
 void TForm1::ShowMessage(const QString &text)
 {
-    if (messageBox) {
-        messageBox(text);
+    if (options_.messageBox) {
+        options_.messageBox(text);
         return;
     }
     QString shown = text;

@@ -39,23 +39,24 @@ class TextLabel;
 class Tfayuda;
 class UrlOpener;
 
-// The clock of the game: Timer1 ticks; the wall clock and the steady count read from
-// swappable sources.
+// The clock of the game: Timer1 ticks; the wall clock and the steady count read from the
+// sources given, or the system's when a source is empty.
 class TimerClock : public GameClock
 {
 public:
-    explicit TimerClock(QTimer &timer); // ticks once a second while the game's clock runs
+    // |timer| ticks once a second while the game's clock runs.
+    TimerClock(QTimer &timer, std::function<QDateTime()> now, std::function<qint64()> steady);
     void start() override;
     void stop() override;
     bool running() const override;
     TDateTime Now() const override;
     long long steadyMs() const override;
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    std::function<qint64()> steady; // a monotonic clock's milliseconds by default
 
 private:
     QTimer &timer_;
     QElapsedTimer sinceCreated_;
+    std::function<QDateTime()> now_;
+    std::function<qint64()> steady_;
 };
 
 // What tests may set when they build the main window; the program leaves it all as it is.
@@ -66,6 +67,9 @@ struct WindowOptions {
     FolderOpener *folderOpener = nullptr;
     UrlOpener *urlOpener = nullptr;
     QString recordFolder; // where the player's record is kept; the player's data folder by default
+    std::function<QDateTime()> now; // the wall clock; the system's by default
+    std::function<qint64()> steady; // a monotonic count of milliseconds; the system's by default
+    std::function<void(const QString &)> messageBox; // the end-of-game box; a real one by default
 };
 
 // The main window: the board, the key column, the palette, the secret row, the labels and the
@@ -103,12 +107,11 @@ public:
     void Shape5DragDrop(TShape &target, TShape &source);
     void CargarCursores();
 
-    // The end-of-game message box: modal, no icon, one OK, titled "Cromadix". Tests replace it.
+    // The end-of-game message box: modal, no icon, one OK, titled "Cromadix", unless the
+    // options give another.
     void ShowMessage(const QString &text);
-    std::function<void(const QString &)> messageBox;
 
     GameController &controller() { return game; }
-    TimerClock &clock() { return clock_; }
     PegDrag &drag() { return drag_; }
     WindowBoard &board() { return board_; }
     const QString &photosPath() const { return path; }

@@ -424,10 +424,10 @@ int run(const QStringList &args)
     // never depends on when it is composed.
     QDateTime now(QDate(2024, 3, 1), QTime(10, 0, 0));
     qint64 steadyMs = 0;
+    options.now = [&now] { return now; };
+    options.steady = [&steadyMs] { return steadyMs; };
+    options.messageBox = [](const QString &) { fail("the position ended the game"); };
     TForm1 form(options);
-    form.clock().now = [&now] { return now; };
-    form.clock().steady = [&steadyMs] { return steadyMs; };
-    form.messageBox = [](const QString &) { fail("the position ended the game"); };
     form.show();
     QApplication::processEvents();
 

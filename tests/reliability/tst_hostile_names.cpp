@@ -121,7 +121,7 @@ void HostileNamesTest::nameNeitherBreaksTheWindowNorLosesThePhoto()
     Window w;
     TForm1 &f = *w.form;
     const QDateTime wonAt(QDate(2013, 2, 21), QTime(18, 5, 9));
-    f.clock().now = [wonAt] { return wonAt; };
+    w.now = [wonAt] { return wonAt; };
 
     switch (entry) {
     case Entry::SetText:

@@ -127,7 +127,7 @@ public:
     explicit FailingWindow(WindowFault fault) : fault_(fault)
     {
         TForm1 &f = *w.form;
-        f.clock().now = [] { return kWonAt; };
+        w.now = [] { return kWonAt; };
         QTest::keyClicks(f.Edit1, "Ana");
         w.fillRow(w.code().constData());
         w.click(f.Button1);

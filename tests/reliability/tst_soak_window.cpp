@@ -31,7 +31,7 @@ public:
     WindowPlay()
     {
         // A clock the run moves on, so each win has its own stamp and the photo's name is known.
-        w.form->clock().now = [this] { return now; };
+        w.now = [this] { return now; };
     }
 
     GameController &game() override { return w.form->controller(); }

@@ -68,7 +68,7 @@ inline const QList<ReferencePosition> &referencePositions()
 // The window in a position, on a clock that stands still, as a picture.
 inline QImage grabPosition(Window &w, const ReferencePosition &position)
 {
-    w.form->clock().now = [] { return QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)); };
+    w.now = [] { return QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)); };
     position.play(w);
     QApplication::processEvents();
     return w.form->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -14,6 +14,7 @@
 #include "Uinicio.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,11 +51,14 @@ struct Window {
     // Recorded: the openers below stand in for the desktop. Desktop: the real ones, which
     // the offscreen platform answers with a failure.
     enum class Openers { Recorded, Desktop };
+    // Recorded: the end-of-game boxes are kept in |messages|. Real: the window's own modal box.
+    enum class Boxes { Recorded, Real };
 
     explicit Window(Openers openers = Openers::Recorded) : Window({}, openers) {}
+    explicit Window(Boxes boxes) : Window({}, Openers::Recorded, boxes) {}
     // |prepare| runs on the window's own folder before the window is built.
     explicit Window(const std::function<void(const QDir &)> &prepare,
-                    Openers openers = Openers::Recorded)
+                    Openers openers = Openers::Recorded, Boxes boxes = Boxes::Recorded)
     {
         if (prepare)
             prepare(QDir(dir.path()));
@@ -67,8 +71,11 @@ struct Window {
             options.folderOpener = &folders;
             options.urlOpener = &urls;
         }
+        options.now = [this] { return now(); };
+        options.steady = [this] { return steady(); };
+        if (boxes == Boxes::Recorded)
+            options.messageBox = [this](const QString &text) { messages << text; };
         form = std::make_unique<TForm1>(options);
-        form->messageBox = [this](const QString &text) { messages << text; };
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the main window was never exposed");
@@ -150,11 +157,23 @@ struct Window {
         return digits;
     }
 
+    // The clocks the window reads, the system's until a test sets its own, at any moment.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    std::function<qint64()> steady = [started = startedTimer()] { return started.elapsed(); };
+
     QTemporaryDir dir;
     RecordingFolderOpener folders;
     RecordingUrlOpener urls;
     QStringList messages;
     std::unique_ptr<TForm1> form;
+
+private:
+    static QElapsedTimer startedTimer()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }
 };
 
 // The player's settings and data of this test program, in a folder of its own that goes with

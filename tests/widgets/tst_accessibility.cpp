@@ -234,7 +234,7 @@ void AccessibilityTest::clockAndNewGameAreHeard()
     Window w;
     TForm1 &f = *w.form;
     qint64 steady = 0;
-    f.clock().steady = [&steady] { return steady; };
+    w.steady = [&steady] { return steady; };
     w.fillRow(guessFor(w.code(), "xxxx").constData());
     w.click(f.Button1);
     steady += 65'000;

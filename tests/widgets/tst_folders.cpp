@@ -23,7 +23,7 @@ const QString kPhoto = QStringLiteral("Ana_21-02-13_18.05.09.bmp");
 void win(Window &w)
 {
     TForm1 &f = *w.form;
-    f.clock().now = [] { return kWonAt; };
+    w.now = [] { return kWonAt; };
     f.Edit1->setText(QStringLiteral("Ana"));
     w.fillRow(w.code().constData());
     w.click(f.Button1);

@@ -202,7 +202,7 @@ void HelpTest::gameAndClockRunOnWhileHelpIsOpen()
     Window w;
     TForm1 &f = *w.form;
     qint64 steady = 0;
-    f.clock().steady = [&steady] { return steady; };
+    w.steady = [&steady] { return steady; };
 
     w.fillRow(missingColours(w.code()).constData());
     w.click(f.Button1); // scores row 1 and starts the clock

@@ -68,8 +68,8 @@ void LocaleTest::clockAndWinFollowTheLocale()
     Window w;
     TForm1 &f = *w.form;
     qint64 steady = 0;
-    f.clock().steady = [&steady] { return steady; };
-    f.clock().now = [] { return kWonAt; };
+    w.steady = [&steady] { return steady; };
+    w.now = [] { return kWonAt; };
 
     w.fillRow(missingColours(w.code()).constData());
     w.click(f.Button1);
@@ -94,7 +94,7 @@ void LocaleTest::clockCountsOnWhenTheWallClockIsSetBack()
     Window w;
     TForm1 &f = *w.form;
     QDateTime now = kWonAt;
-    f.clock().now = [&now] { return now; };
+    w.now = [&now] { return now; };
     w.fillRow(missingColours(w.code()).constData());
     w.click(f.Button1);
     QVERIFY(f.Timer1->isActive());

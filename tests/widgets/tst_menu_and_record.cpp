@@ -141,8 +141,10 @@ void reopen(Window &w)
     options.recordFolder = w.recordFolder();
     options.folderOpener = &w.folders;
     options.urlOpener = &w.urls;
+    options.now = [&w] { return w.now(); };
+    options.steady = [&w] { return w.steady(); };
+    options.messageBox = [&w](const QString &text) { w.messages << text; };
     w.form = std::make_unique<TForm1>(options);
-    w.form->messageBox = [&w](const QString &text) { w.messages << text; };
     w.form->show();
     w.form->activateWindow();
     if (!QTest::qWaitForWindowActive(w.form.get()))

@@ -188,9 +188,8 @@ void PlayTest::firstCheckThroughTheButton()
 
 void PlayTest::winThroughTheButtonsAndTheRealMessageBox()
 {
-    Window w;
+    Window w(Window::Boxes::Real);
     TForm1 &f = *w.form;
-    f.messageBox = nullptr; // the real box
     QTest::keyClicks(f.Edit1, QStringLiteral("Ana"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Cromadix   [Ana]"));
     w.fillRow(w.code().constData());
@@ -295,7 +294,7 @@ void PlayTest::savedPhotoAndOpenedFolder()
     Window w;
     TForm1 &f = *w.form;
     QTest::keyClicks(f.Edit1, QStringLiteral(" Ana/b "));
-    f.clock().now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
+    w.now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
     w.fillRow(w.code().constData());
     w.click(f.Button1);
     const QImage before = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -341,7 +340,7 @@ void PlayTest::photosGoToThePicturesFolderWhereFotosCannotBe()
         QVERIFY(QFileInfo(pictures).isDir());
         QVERIFY(QDir(pictures).isEmpty());
     }
-    f.clock().now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
+    w.now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
     w.fillRow(w.code().constData());
     w.click(f.Button1);
     const QImage before = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -363,7 +362,7 @@ void PlayTest::longNameStillGivesAVisiblePhoto()
     TForm1 &f = *w.form;
     // Far past the file system's limit, and beginning with a dot that would hide the file.
     f.Edit1->setText(QStringLiteral(".") + QString(299, u'x'));
-    f.clock().now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
+    w.now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
     w.fillRow(w.code().constData());
     w.click(f.Button1);
     QVERIFY(f.Edit1->isHidden()); // the player cannot shorten it now

@@ -110,8 +110,7 @@ void StartupTest::errorsEscapingAHandlerAreShownAndTheProgramGoesOn()
 
 void StartupTest::messageBoxesKeepTheApplicationTitle()
 {
-    test::Window w;
-    w.form->messageBox = nullptr;
+    test::Window w(test::Window::Boxes::Real);
     w.form->Edit1->setText(QStringLiteral("Ana"));
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Cromadix   [Ana]"));
     const SeenBox box = readBoxOpenedBy([&] { w.form->ShowMessage(QStringLiteral("uno\r\ndos")); });
