@@ -343,7 +343,7 @@ bool GameController::Pista()
 
 // What the player has seen: each checked row's colours and the count of its green and black
 // keys.
-std::vector<ScoredRow> GameController::scoredRows()
+std::vector<ScoredRow> GameController::scoredRows() const
 {
     std::vector<ScoredRow> rows;
     for (int n = 1; n < tirada; ++n) {

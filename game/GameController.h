@@ -89,7 +89,7 @@ private:
     void announceWin();
     void announceLoss();
     void exchangeColours(BoardControl &target, BoardControl &source);
-    std::vector<ScoredRow> scoredRows();
+    std::vector<ScoredRow> scoredRows() const;
     void emptyRowInPlay();
     BoardControl *paletteSlotWith(const std::function<bool(const BoardControl &)> &wanted);
     void leaveGameInPlay(); // "Reiniciar" or closing: a game with a checked row is abandoned

@@ -112,7 +112,8 @@ public:
     void ShowMessage(const QString &text);
 
     GameController &controller() { return game; }
-    PegDrag &drag() { return drag_; }
+    const GameController &controller() const { return game; }
+    const PegDrag &drag() const { return drag_; }
     WindowBoard &board() { return board_; }
     const QString &photosPath() const { return path; }
 
@@ -121,7 +122,7 @@ public:
     // Shows or hides the colour symbols and remembers the choice for the next runs.
     void setSymbolsShown(bool shown);
     BoardMenu &boardMenu() { return *boardMenu_; }
-    BoardAccessibility &accessibility() { return *accessibility_; }
+    const BoardAccessibility &accessibility() const { return *accessibility_; }
 
     // The hint, giving up and the player's record (UinicioRecord.cpp), on the board's menu.
     void PistaClick();        // "Pista", or the key P

@@ -255,7 +255,7 @@ void MenuAndRecordTest::menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay()
 void MenuAndRecordTest::hintAndReturnAloneWinTheGame()
 {
     ActiveWindow w;
-    GameController &game = w.form->controller();
+    const GameController &game = w.form->controller();
     // The name box keeps P as a letter.
     w.form->Edit1->setFocus();
     w.key(Qt::Key_P);
