@@ -22,7 +22,7 @@ packages=(
     fonts-wine fonts-dejavu-core
     xvfb xauth xdotool x11-utils
     libxcb1-dev libxcb-damage0-dev
-    strace
+    strace dbus-daemon
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -35,6 +35,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo_cmd apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >&2
+fi
+
+# A desktop session has a session bus, which every Qt window asks for at its first show (the
+# accessibility bridge). Without one, libdbus may start a bus of its own at every start-up
+# (dbus-launch), tens of milliseconds that no player pays: measure inside a private session bus.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
 fi
 
 echo "Building the benchmarks (Release) in $build ..." >&2
