@@ -547,6 +547,18 @@ int GameHarness::winByTheKeys(Snapshot *after, Where where)
     return 0;
 }
 
+bool GameHarness::waitForWonBoard(Snapshot *after, Where where)
+{
+    return waitFor(
+        QStringLiteral("won"),
+        [](const Snapshot &s) {
+            return s.plain(kPhotoButton)
+                       ? QStringLiteral("\"Guardar foto de la partida\" not shown")
+                       : QString();
+        },
+        after, 20000, where);
+}
+
 qulonglong GameHarness::waitForMessageBox(const QString &step, Where where)
 {
     return waitForWindow(step, QStringLiteral("^Cromadix$"), {mainWindow_}, 20000, where);

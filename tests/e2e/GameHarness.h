@@ -127,6 +127,8 @@ public:
     // shows: the last row played, or 0 with the failure recorded. *after: the board then, which
     // the end-of-game box may partly hide.
     int winByTheKeys(Snapshot *after, Where where = Where::current());
+    // Waits, once the win's box is closed, for the won board: "Guardar foto de la partida" shown.
+    bool waitForWonBoard(Snapshot *after, Where where = Where::current());
     // The end-of-game box: a second top-level window titled "Cromadix". 0 when none shows.
     qulonglong waitForMessageBox(const QString &step, Where where = Where::current());
     bool closeWithReturn(const QString &step, qulonglong window, Where where = Where::current());

@@ -85,14 +85,7 @@ void KeyboardTest::wholeGameWonWithKeysAlone()
     E2E_REQUIRE(box);
     E2E_REQUIRE(!h.waitUntilDrawn(QStringLiteral("win box drawn"), box).isNull());
     E2E_REQUIRE(h.closeWithReturn(QStringLiteral("win box closed"), box));
-    E2E_REQUIRE(h.waitFor(
-        QStringLiteral("won"),
-        [](const Snapshot &s) {
-            return s.plain(kPhotoButton)
-                       ? QStringLiteral("\"Guardar foto de la partida\" not shown")
-                       : QString();
-        },
-        &shot));
+    E2E_REQUIRE(h.waitForWonBoard(&shot));
     QCOMPARE(shot.keys(row), QStringLiteral("GGGG"));
     QCOMPARE(describe(shot.secret()), describe(guess));
     QCOMPARE(expectCheckButton(shot, false), QString());

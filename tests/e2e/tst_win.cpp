@@ -68,14 +68,7 @@ void WinTest::solvedCodeWinsThenThePhotoAndTheFolder()
     E2E_REQUIRE(!boxPicture.isNull());
     E2E_REQUIRE(h.closeWithReturn(QStringLiteral("win box closed"), box));
 
-    E2E_REQUIRE(h.waitFor(
-        QStringLiteral("won"),
-        [](const Snapshot &s) {
-            return s.plain(kPhotoButton)
-                       ? QStringLiteral("\"Guardar foto de la partida\" not shown")
-                       : QString();
-        },
-        &shot));
+    E2E_REQUIRE(h.waitForWonBoard(&shot));
     QCOMPARE(shot.keys(row), QStringLiteral("GGGG"));
     rows.append({guess, scoreShown(shot, row)});
     const Code code = guess;

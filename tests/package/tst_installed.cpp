@@ -166,14 +166,7 @@ void InstalledTest::aWonGamesPhotoGoesToThePlayersPicturesFolder()
     E2E_REQUIRE(row);
     const qulonglong box = h.waitForMessageBox(QStringLiteral("win box"));
     E2E_REQUIRE(box && h.closeWithReturn(QStringLiteral("win box closed"), box));
-    E2E_REQUIRE(h.waitFor(
-        QStringLiteral("won"),
-        [](const Snapshot &s) {
-            return s.plain(kPhotoButton)
-                       ? QStringLiteral("\"Guardar foto de la partida\" not shown")
-                       : QString();
-        },
-        &shot));
+    E2E_REQUIRE(h.waitForWonBoard(&shot));
     QCOMPARE(shot.keys(row), QStringLiteral("GGGG"));
 
     // The photo is the window as it stands while the button is held.

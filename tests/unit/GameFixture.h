@@ -3,6 +3,7 @@
 #include "GameController.h"
 #include "MemoryBoard.h"
 #include "PegText.h"
+#include "Tags.h"
 
 #include <QTest>
 
@@ -93,6 +94,27 @@ struct Game {
             if (board.palettePeg(i).colour() != kPalette[std::size_t(i - 1)])
                 return false;
         return true;
+    }
+
+    // A peg named "p3" (palette slot 3) or "h2" (hole 2 of the row in play).
+    MemoryControl &peg(const QString &name)
+    {
+        const int i = name.mid(1).toInt();
+        return name[0] == QLatin1Char('p') ? board.palettePeg(i) : board.hole(game.tirada, i);
+    }
+
+    // The window's drag-over and drop, as it routes them: to the palette's handlers or the holes'.
+    bool dragOver(MemoryControl &target, MemoryControl &source)
+    {
+        return isPaletteTag(target.tag()) ? game.Shape49DragOver(target, source)
+                                          : game.Shape5DragOve(target, source);
+    }
+    void drop(MemoryControl &target, MemoryControl &source)
+    {
+        if (isPaletteTag(target.tag()))
+            game.Shape49DragDrop(target, source);
+        else
+            game.Shape5DragDrop(target, source);
     }
 
     MemoryBoard board;

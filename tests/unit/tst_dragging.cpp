@@ -10,37 +10,16 @@ using cromadix::test::Game;
 namespace
 {
 
-// A peg named "p3" (palette slot 3) or "h2" (hole 2 of the row in play).
-MemoryControl &peg(Game &g, const QString &name)
-{
-    const int i = name.mid(1).toInt();
-    return name[0] == QLatin1Char('p') ? g.board.palettePeg(i) : g.board.hole(g.game.tirada, i);
-}
-
 // Pegs as palette numbers, S for an empty one.
 QString colours(Game &g, const QString &names)
 {
     QString out;
     for (const QString &n : names.split(QLatin1Char(' ')))
-        out += test::pegLetter(peg(g, n).colour());
+        out += test::pegLetter(g.peg(n).colour());
     return out;
 }
 
 const QString kAll = QStringLiteral("p1 p2 p3 p4 p5 p6 p7 p8 h1 h2 h3 h4");
-
-bool dragOver(Game &g, MemoryControl &target, MemoryControl &source)
-{
-    return target.tag() < 10 ? g.game.Shape49DragOver(target, source)
-                             : g.game.Shape5DragOve(target, source);
-}
-
-void drop(Game &g, MemoryControl &target, MemoryControl &source)
-{
-    if (target.tag() < 10)
-        g.game.Shape49DragDrop(target, source);
-    else
-        g.game.Shape5DragDrop(target, source);
-}
 
 } // namespace
 
@@ -115,15 +94,15 @@ void DraggingTest::acceptanceAndExchange()
     Game g;
     for (const QString &step : setup) {
         const QStringList st = step.split(QLatin1Char('>'));
-        MemoryControl &s = peg(g, st[0]), &t = peg(g, st[1]);
-        QVERIFY(dragOver(g, t, s));
-        drop(g, t, s);
+        MemoryControl &s = g.peg(st[0]), &t = g.peg(st[1]);
+        QVERIFY(g.dragOver(t, s));
+        g.drop(t, s);
     }
-    MemoryControl &s = peg(g, source), &t = peg(g, target);
-    QCOMPARE(dragOver(g, t, s), accepted);
+    MemoryControl &s = g.peg(source), &t = g.peg(target);
+    QCOMPARE(g.dragOver(t, s), accepted);
     if (!accepted)
         return; // never dropped: the window drops only what its drag-over accepts
-    drop(g, t, s);
+    g.drop(t, s);
     QCOMPARE(colours(g, kAll), after);
 }
 
@@ -134,12 +113,12 @@ void DraggingTest::randomDropsKeepEveryColourOnceAndTheButtonTrue()
     const QStringList names = kAll.split(QLatin1Char(' '));
     int accepted = 0;
     for (int step = 0; step < 20'000; ++step) {
-        MemoryControl &s = peg(g, names[int(rng() % 12)]);
-        MemoryControl &t = peg(g, names[int(rng() % 12)]);
-        if (!dragOver(g, t, s))
+        MemoryControl &s = g.peg(names[int(rng() % 12)]);
+        MemoryControl &t = g.peg(names[int(rng() % 12)]);
+        if (!g.dragOver(t, s))
             continue;
         ++accepted;
-        drop(g, t, s);
+        g.drop(t, s);
 
         const QString now = colours(g, kAll);
         for (QChar c = u'1'; c <= u'8'; c = QChar(c.unicode() + 1))
@@ -165,9 +144,9 @@ void DraggingTest::restoringPutsEveryColourBackInItsSlot()
     // Blue and red go back into each other's slots.
     for (const char *step : {"p3>h1", "p1>h2", "h1>p1", "h2>p3"}) {
         const QStringList st = QString::fromLatin1(step).split(QLatin1Char('>'));
-        MemoryControl &s = peg(g, st[0]), &t = peg(g, st[1]);
-        QVERIFY(dragOver(g, t, s));
-        drop(g, t, s);
+        MemoryControl &s = g.peg(st[0]), &t = g.peg(st[1]);
+        QVERIFY(g.dragOver(t, s));
+        g.drop(t, s);
     }
     QCOMPARE(colours(g, kAll), QStringLiteral("32145678SSSS"));
     g.game.RestaurarColores();
@@ -213,10 +192,10 @@ void DraggingTest::finishedGameTakesNoDropUntilRestart()
     const QStringList names = kAll.split(QLatin1Char(' '));
     for (const QString &s : names)
         for (const QString &t : names)
-            QVERIFY2(!dragOver(g, peg(g, t), peg(g, s)), qPrintable(s + ">" + t));
+            QVERIFY2(!g.dragOver(g.peg(t), g.peg(s)), qPrintable(s + ">" + t));
     QCOMPARE(g.board.Button1().enabled(), checkWasOn);
 
     g.game.Button2Click();
     QVERIFY(!g.game.PartidaTerminada());
-    QVERIFY(dragOver(g, peg(g, "h1"), peg(g, "p1")));
+    QVERIFY(g.dragOver(g.peg("h1"), g.peg("p1")));
 }

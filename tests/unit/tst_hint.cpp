@@ -226,18 +226,9 @@ void HintTest::hintFillsTheRowByDrops()
     Game g({"8765"});
     for (const QString &step : drops) {
         const QStringList st = step.split(QLatin1Char('>'));
-        auto peg = [&](const QString &name) -> MemoryControl & {
-            const int i = name.mid(1).toInt();
-            return name[0] == QLatin1Char('p') ? g.board.palettePeg(i) : g.board.hole(1, i);
-        };
-        MemoryControl &s = peg(st[0]), &t = peg(st[1]);
-        if (t.tag() < 10) {
-            QVERIFY(g.game.Shape49DragOver(t, s));
-            g.game.Shape49DragDrop(t, s);
-        } else {
-            QVERIFY(g.game.Shape5DragOve(t, s));
-            g.game.Shape5DragDrop(t, s);
-        }
+        MemoryControl &s = g.peg(st[0]), &t = g.peg(st[1]);
+        QVERIFY(g.dragOver(t, s));
+        g.drop(t, s);
     }
     QVERIFY(g.game.Pista());
     QCOMPARE(digits(rowInPlay(g)), QStringLiteral("1234"));

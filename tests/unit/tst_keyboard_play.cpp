@@ -8,13 +8,6 @@ using cromadix::test::Game;
 namespace
 {
 
-// A peg named "p3" (palette slot 3) or "h2" (hole 2 of the row in play).
-MemoryControl &peg(Game &g, const QString &name)
-{
-    const int i = name.mid(1).toInt();
-    return name[0] == QLatin1Char('p') ? g.board.palettePeg(i) : g.board.hole(g.game.tirada, i);
-}
-
 // The palette, a blank, the row in play: "12S45678 3SSS".
 QString board(Game &g)
 {
@@ -32,13 +25,9 @@ void dropAll(Game &g, const QStringList &drops)
 {
     for (const QString &step : drops) {
         const QStringList st = step.split(QLatin1Char('>'));
-        MemoryControl &s = peg(g, st[0]), &t = peg(g, st[1]);
-        const bool ok = t.tag() < 10 ? g.game.Shape49DragOver(t, s) : g.game.Shape5DragOve(t, s);
-        QVERIFY2(ok, qPrintable(step));
-        if (t.tag() < 10)
-            g.game.Shape49DragDrop(t, s);
-        else
-            g.game.Shape5DragDrop(t, s);
+        MemoryControl &s = g.peg(st[0]), &t = g.peg(st[1]);
+        QVERIFY2(g.dragOver(t, s), qPrintable(step));
+        g.drop(t, s);
     }
 }
 
