@@ -1,5 +1,8 @@
 #include "Pictures.h"
 
+#include "GifPicture.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -8,7 +11,16 @@ namespace cromadix
 
 QImage readPicture(const QString &path)
 {
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    const QByteArray format = QFileInfo(path).suffix().toLatin1();
+    if (format == "gif") {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QImage still = decodeStillGif(file.readAll());
+            if (!still.isNull())
+                return still;
+        }
+    }
+    QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
