@@ -49,9 +49,11 @@ inline constexpr int kWindowFontPixels = 11;
 inline constexpr int kHeadingPixels = 13;  // Label1, Label2, the rows' numbers and Button1
 inline constexpr int kDonationPixels = 12; // JvLinkLabel1
 
-// ImageList1: twelve pictures of 16 x 16, by their numbers. 5, 7 and 8 are shown nowhere; they
+// ImageList1: twelve pictures of 16 x 16, by their numbers, side by side in one strip as an image
+// list keeps them (one file reads far faster than twelve). 5, 7 and 8 are shown nowhere; they
 // only keep the others' numbers.
 inline constexpr int kImageCount = 12;
+inline constexpr int kImageSide = 16;
 inline constexpr int kClearImage = 0;        // the name box's button at rest
 inline constexpr int kClearHotImage = 1;     // under the pointer
 inline constexpr int kClearPressedImage = 2; // pressed

@@ -195,9 +195,9 @@ void TForm1::buildWindow()
     move(kWindowPos);
     setAutoFillBackground(true);
 
+    const QPixmap strip = readPixmap(QStringLiteral(":/images/imagelist.png"));
     for (int i = 0; i < kImageCount; ++i)
-        ImageList1[std::size_t(i)] =
-            readPixmap(QStringLiteral(":/images/image%1.png").arg(i, 2, 10, QLatin1Char('0')));
+        ImageList1[std::size_t(i)] = strip.copy(i * kImageSide, 0, kImageSide, kImageSide);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);

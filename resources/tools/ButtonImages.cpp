@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace cromadix::pictures
 {
 
@@ -304,6 +306,27 @@ QImage saveButton()
         }
     }
     return out.convertToFormat(QImage::Format_RGB888);
+}
+
+QImage imageStrip(const QList<QImage> &pictures)
+{
+    int width = 0, height = 0;
+    for (const QImage &p : pictures) {
+        width += p.width();
+        height = std::max(height, p.height());
+    }
+    QImage strip(width, height, QImage::Format_ARGB32);
+    strip.fill(Qt::transparent);
+    int left = 0;
+    for (const QImage &p : pictures) {
+        // Pixel for pixel, as each would be saved alone: no painter to blend or round.
+        const QImage straight = p.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < straight.height(); ++y)
+            for (int x = 0; x < straight.width(); ++x)
+                strip.setPixel(left + x, y, straight.pixel(x, y));
+        left += p.width();
+    }
+    return strip;
 }
 
 } // namespace cromadix::pictures

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QString>
 
 // The sixteen-pixel pictures of the window's image list and the save button's face.
 namespace cromadix::pictures
@@ -22,6 +24,10 @@ QImage tickOnSquare();
 QImage floppy();
 QImage openFolder();
 QImage exitDoor();
+
+// The image list's pictures side by side, in their order, as the program reads them.
+inline const QString kImageListPath = QStringLiteral("images/imagelist.png");
+QImage imageStrip(const QList<QImage> &pictures);
 
 // Save button face, 50 x 40. The program keys out the colour of the bottom-left pixel, so the
 // picture is drawn on pure white and nothing inside the drawings may be pure white.

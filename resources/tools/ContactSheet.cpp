@@ -1,4 +1,6 @@
 #include "ContactSheet.h"
+
+#include "ButtonImages.h"
 #include "PictureDrawing.h"
 #include "PictureFiles.h"
 
@@ -22,8 +24,11 @@ bool writeSheet(const QDir &resources, const QList<std::pair<QString, QImage>> &
         const QImage image(resources.filePath(name));
         if (name.startsWith(QLatin1String("icon/hicolor/")))
             rows[3].append({name.section(QLatin1Char('/'), 2, 2), image, 1}); // "16x16"
-        else if (name.startsWith(QLatin1String("images/image")))
-            rows[0].append({QFileInfo(name).baseName(), image, 8});
+        else if (name == kImageListPath)
+            for (int i = 0; i < image.width() / image.height(); ++i)
+                rows[0].append({QStringLiteral("image%1").arg(i, 2, 10, QLatin1Char('0')),
+                                image.copy(i * image.height(), 0, image.height(), image.height()),
+                                8});
         else if (name.startsWith(QLatin1String("cursors/")))
             rows[2].append({QFileInfo(name).baseName(), image, 6});
         else

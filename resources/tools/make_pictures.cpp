@@ -66,10 +66,10 @@ QList<std::pair<QString, QImage>> pngPictures()
         pictures.append(
             {kThemeIconPath.arg(QStringLiteral("%1x%1").arg(size), QStringLiteral("png")),
              windowIcon(size)});
-    int n = 0;
+    QList<QImage> list;
     for (const auto &draw : listImages)
-        pictures.append(
-            {QStringLiteral("images/image%1.png").arg(n++, 2, 10, QLatin1Char('0')), draw()});
+        list.append(draw());
+    pictures.append({kImageListPath, imageStrip(list)});
     pictures.append({QStringLiteral("images/button3.png"), saveButton()});
     for (const Cursor &c : kCursors)
         pictures.append(

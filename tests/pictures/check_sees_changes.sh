@@ -10,8 +10,8 @@ copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp -r "$resources/." "$copy/"
 printf '\x01' | dd of="$copy/cursors/c3.png" bs=1 seek=200 conv=notrunc status=none
-rm "$copy/images/image07.png"
-cp "$copy/images/image00.png" "$copy/images/image99.png"
+rm "$copy/images/imagelist.png"
+cp "$copy/images/button3.png" "$copy/images/button99.png"
 
 if bash "$check" "$make_pictures" "$compose_help" "$copy" 2>"$copy/errors"; then
     echo "the check passed a changed copy" >&2
@@ -19,8 +19,8 @@ if bash "$check" "$make_pictures" "$compose_help" "$copy" 2>"$copy/errors"; then
 fi
 status=0
 for expected in "differs from the checked-in picture: cursors/c3.png" \
-    "drawn but not checked in: images/image07.png" \
-    "checked in but drawn by no tool: images/image99.png"; do
+    "drawn but not checked in: images/imagelist.png" \
+    "checked in but drawn by no tool: images/button99.png"; do
     if ! grep -qxF -- "$expected" "$copy/errors"; then
         echo "missing from the check's report: $expected" >&2
         status=1

@@ -25,6 +25,13 @@ QString themeIcon(const QString &folder, const char *extension)
         .arg(folder, QLatin1String(extension));
 }
 
+// Picture i of the image list, cut from its strip as the window does.
+QImage listImage(int i)
+{
+    const QImage strip(QStringLiteral(":/images/imagelist.png"));
+    return strip.copy(i * 16, 0, 16, 16);
+}
+
 QImage loaded(const QString &path)
 {
     QImage image(path);
@@ -253,30 +260,31 @@ void PicturesTest::scalableIconDrawsAsTheWindowIcon()
 
 void PicturesTest::listImagesAreSixteenPixelsWithCrispAlpha_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("number");
     QTest::addColumn<bool>("square"); // drawn on an opaque square rather than cut to its shape
 
-    QTest::newRow("0 grey cross on a disc") << "image00.png" << false;
-    QTest::newRow("1 red cross") << "image01.png" << false;
-    QTest::newRow("2 red cross on a disc") << "image02.png" << false;
-    QTest::newRow("3 magnifier") << "image03.png" << false;
-    QTest::newRow("4 disabled magnifier") << "image04.png" << false;
-    QTest::newRow("5 question on a square") << "image05.png" << true;
-    QTest::newRow("6 restart arrows") << "image06.png" << false;
-    QTest::newRow("7 tick on a square") << "image07.png" << true;
-    QTest::newRow("8 floppy") << "image08.png" << false;
-    QTest::newRow("9 folder") << "image09.png" << false;
-    QTest::newRow("10 question cut out") << "image10.png" << false;
-    QTest::newRow("11 exit") << "image11.png" << false;
+    QTest::newRow("0 grey cross on a disc") << 0 << false;
+    QTest::newRow("1 red cross") << 1 << false;
+    QTest::newRow("2 red cross on a disc") << 2 << false;
+    QTest::newRow("3 magnifier") << 3 << false;
+    QTest::newRow("4 disabled magnifier") << 4 << false;
+    QTest::newRow("5 question on a square") << 5 << true;
+    QTest::newRow("6 restart arrows") << 6 << false;
+    QTest::newRow("7 tick on a square") << 7 << true;
+    QTest::newRow("8 floppy") << 8 << false;
+    QTest::newRow("9 folder") << 9 << false;
+    QTest::newRow("10 question cut out") << 10 << false;
+    QTest::newRow("11 exit") << 11 << false;
 }
 
 void PicturesTest::listImagesAreSixteenPixelsWithCrispAlpha()
 {
-    QFETCH(QString, file);
+    QFETCH(int, number);
     QFETCH(bool, square);
 
-    const QImage raw = loaded(QStringLiteral(":/images/") + file);
-    QCOMPARE(raw.size(), QSize(16, 16));
+    const QImage strip = loaded(QStringLiteral(":/images/imagelist.png"));
+    QCOMPARE(strip.size(), QSize(12 * 16, 16));
+    const QImage raw = listImage(number);
     QVERIFY(raw.hasAlphaChannel());
     const QImage image = argb(raw);
     QCOMPARE(partialAlpha(image), QPoint(-1, -1));
@@ -295,8 +303,8 @@ void PicturesTest::listImagesAreSixteenPixelsWithCrispAlpha()
 
 void PicturesTest::disabledMagnifierIsTheSameShapeInGreys()
 {
-    const QImage enabled = argb(loaded(QStringLiteral(":/images/image03.png")));
-    const QImage disabled = argb(loaded(QStringLiteral(":/images/image04.png")));
+    const QImage enabled = argb(listImage(3));
+    const QImage disabled = argb(listImage(4));
     QCOMPARE(disabled.size(), enabled.size());
 
     bool blueLens = false;
@@ -316,7 +324,7 @@ void PicturesTest::disabledMagnifierIsTheSameShapeInGreys()
 
 void PicturesTest::helpImageHasItsQuestionMarkCutOut()
 {
-    const QImage image = argb(loaded(QStringLiteral(":/images/image10.png")));
+    const QImage image = argb(listImage(10));
     QCOMPARE(image.size(), QSize(16, 16));
     const auto outside =
         reach(image, border(image), [&](int x, int y) { return !opaque(image, x, y); });
