@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include "GifPicture.h"
+#include "PackedPicture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,10 @@ namespace cromadix
 QImage readPicture(const QString &path)
 {
     const QByteArray format = QFileInfo(path).suffix().toLatin1();
+    if (format == "argb") {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? unpackPicture(file.readAll()) : QImage();
+    }
     if (format == "gif") {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {

@@ -27,7 +27,7 @@ void prepareApplication(QApplication &app)
     // The installed desktop entry's name (and the icon's), so the desktop ties the window and its
     // taskbar button to the launcher.
     app.setDesktopFileName(QStringLiteral("io.github.cromadix.Cromadix"));
-    app.setWindowIcon(QIcon(readPixmap(QStringLiteral(":/icon/cromadix.png"))));
+    app.setWindowIcon(QIcon(readPixmap(QStringLiteral(":/icon/cromadix.argb"))));
 }
 
 QTranslator *prepareLanguage(QApplication &app, const QByteArray &messagesLocale)

@@ -195,7 +195,7 @@ void TForm1::buildWindow()
     move(kWindowPos);
     setAutoFillBackground(true);
 
-    const QPixmap strip = readPixmap(QStringLiteral(":/images/imagelist.png"));
+    const QPixmap strip = readPixmap(QStringLiteral(":/images/imagelist.argb"));
     for (int i = 0; i < kImageCount; ++i)
         ImageList1[std::size_t(i)] = strip.copy(i * kImageSide, 0, kImageSide, kImageSide);
 
@@ -370,7 +370,7 @@ void TForm1::buildLabelsAndButtons()
     Button6->setImages(ImageList1[kExitImage]);
     Button3 = makeButton("Button3", texts::kSavePhoto, ImageButton::Placement::LeftJoined,
                          kButton3PictureGap, kButton3, kWindowFontPixels);
-    Button3->setImages(transparentByBottomLeft(QStringLiteral(":/images/button3.png")));
+    Button3->setImages(transparentByBottomLeft(QStringLiteral(":/images/button3.argb")));
     Button3->hide();
 }
 

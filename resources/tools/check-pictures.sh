@@ -28,7 +28,7 @@ mkdir -p "$work/drawn/help"
 export LC_ALL=C # one order for the listings, whatever the locale
 drawn=$(cd "$work/drawn" && find . -type f | sort)
 shipped=$(cd "$resources" && find icon images cursors donation help -type f \
-    \( -name '*.png' -o -name '*.gif' -o -name '*.svg' \) | sed 's|^|./|' | sort)
+    \( -name '*.png' -o -name '*.gif' -o -name '*.svg' -o -name '*.argb' \) | sed 's|^|./|' | sort)
 
 status=0
 while IFS= read -r name; do

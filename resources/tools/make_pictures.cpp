@@ -14,10 +14,12 @@
 #include "DonationBanner.h"
 #include "DragCursors.h"
 #include "GifWriter.h"
+#include "PackedPicture.h"
 #include "PictureFiles.h"
 #include "WindowIcon.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -78,6 +80,8 @@ QList<std::pair<QString, QImage>> pngPictures()
 }
 
 const QString kBannerPath = QStringLiteral("donation/donar.gif");
+const QString kPackedPictures[] = {QStringLiteral("icon/cromadix.png"), kImageListPath,
+                                   QStringLiteral("images/button3.png")};
 
 int run(const QStringList &args)
 {
@@ -102,6 +106,17 @@ int run(const QStringList &args)
         if (!writePng(resources.filePath(name), image))
             return 1;
 
+    // The pictures the window reads while it first opens also go as ready pixels, made from the
+    // PNG as Qt reads it back so that the window shows exactly what it showed from the PNG.
+    for (const QString &name : kPackedPictures) {
+        const QImage png(resources.filePath(name));
+        const QString packed = resources.filePath(QFileInfo(name).path() + QLatin1Char('/') +
+                                                  QFileInfo(name).completeBaseName() +
+                                                  QStringLiteral(".argb"));
+        if (png.isNull() || !writeFile(packed, packPicture(png)))
+            return 1;
+    }
+
     const QString svgPath =
         resources.filePath(kThemeIconPath.arg(QStringLiteral("scalable"), QStringLiteral("svg")));
     if (!writeFile(svgPath, windowIconSvg()))
@@ -114,7 +129,8 @@ int run(const QStringList &args)
 
     if (!sheet.isEmpty() && !writeSheet(resources, pictures, kBannerPath, sheet))
         return 1;
-    std::printf("wrote %lld pictures under %s\n", qlonglong(pictures.size() + 2),
+    std::printf("wrote %lld pictures under %s\n",
+                qlonglong(pictures.size() + 2 + qsizetype(std::size(kPackedPictures))),
                 qPrintable(resources.absolutePath()));
     return 0;
 }

@@ -1,0 +1,108 @@
+// The pictures the window reads as ready pixels: each the same picture as its PNG, and nothing
+// at all from a damaged file.
+
+#include "PackedPicture.h"
+#include "Pictures.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace cromadix;
+
+namespace
+{
+
+QImage premultiplied(const QImage &image)
+{
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+QByteArray resource(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class PackedPictureTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void packedIsItsPng_data();
+    void packedIsItsPng();
+    void roundTripKeepsEveryPixel();
+    void damagedGivesNothing_data();
+    void damagedGivesNothing();
+};
+
+void PackedPictureTest::packedIsItsPng_data()
+{
+    QTest::addColumn<QString>("name"); // without its extension
+    QTest::newRow("window icon") << ":/icon/cromadix";
+    QTest::newRow("image list") << ":/images/imagelist";
+    QTest::newRow("save button") << ":/images/button3";
+}
+
+void PackedPictureTest::packedIsItsPng()
+{
+    QFETCH(QString, name);
+    const QImage png(name + QStringLiteral(".png"));
+    QVERIFY(!png.isNull());
+    const QImage packed = readPicture(name + QStringLiteral(".argb"));
+    QCOMPARE(packed.hasAlphaChannel(), png.hasAlphaChannel());
+    QCOMPARE(packed, premultiplied(png));
+}
+
+void PackedPictureTest::roundTripKeepsEveryPixel()
+{
+    QImage clear(7, 3, QImage::Format_ARGB32);
+    for (int y = 0; y < clear.height(); ++y)
+        for (int x = 0; x < clear.width(); ++x)
+            clear.setPixel(x, y, qRgba(40 * x, 90 * y, 255 - 30 * x, 40 * x + 10 * y));
+    QImage opaque(300, 2, QImage::Format_RGB32);
+    for (int x = 0; x < opaque.width(); ++x) {
+        opaque.setPixel(x, 0, qRgb(x % 256, 0, 255 - x % 256));
+        opaque.setPixel(x, 1, qRgb(0, x % 256, 7));
+    }
+    for (const QImage &image : {clear, opaque}) {
+        const QImage back = unpackPicture(packPicture(image));
+        QCOMPARE(back.size(), image.size());
+        QCOMPARE(back, premultiplied(image));
+    }
+}
+
+void PackedPictureTest::damagedGivesNothing_data()
+{
+    QTest::addColumn<QByteArray>("packed");
+    const QByteArray good = resource(QStringLiteral(":/images/imagelist.argb"));
+    QVERIFY(!good.isEmpty());
+    QVERIFY(!unpackPicture(good).isNull());
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("header only") << good.left(12);
+    QTest::newRow("a pixel short") << good.chopped(4);
+    QTest::newRow("a byte too many") << good + '\0';
+    QByteArray magic = good;
+    magic[0] = 'B';
+    QTest::newRow("not the format") << magic;
+    QByteArray zero = good;
+    zero[4] = zero[5] = '\0';
+    QTest::newRow("no width") << zero;
+    QByteArray alpha = good;
+    alpha[8] = 2;
+    QTest::newRow("unknown alpha flag") << alpha;
+    QByteArray padding = good;
+    padding[11] = 1;
+    QTest::newRow("padding not zero") << padding;
+}
+
+void PackedPictureTest::damagedGivesNothing()
+{
+    QFETCH(QByteArray, packed);
+    QVERIFY(unpackPicture(packed).isNull());
+}
+
+QTEST_GUILESS_MAIN(PackedPictureTest)
+#include "tst_packed_picture.moc"
