@@ -253,9 +253,9 @@ void GifPictureTest::leavesToQtWhatItDoesNotRead_data()
     noTable.globalTable.clear();
     QTest::newRow("no colour table") << encode(noTable);
 
-    HandMadeGif short_ = plain;
-    short_.indices.resize(short_.indices.size() - 1);
-    QTest::newRow("one pixel short") << encode(short_);
+    HandMadeGif onePixelShort = plain;
+    onePixelShort.indices = pattern(plain.width * plain.height - 1, 4);
+    QTest::newRow("one pixel short") << encode(onePixelShort);
 
     // With 2-bit indices: 4 clears, 5 ends, and the first string code is 6.
     const struct {
