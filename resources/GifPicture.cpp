@@ -238,6 +238,12 @@ QImage decodeStillGif(QByteArrayView gif)
                 if (!control || quint8((*control)[0]) != 4)
                     return {};
                 transparent = (quint8((*control)[1]) & 0x01) ? quint8((*control)[4]) : -1;
+            } else if (*label == 0xff) {
+                // An application's block opens with an 11-byte name; readers that take another
+                // size for it part ways on where the next block begins.
+                const auto header = in.byte();
+                if (!header || *header != 11 || !in.bytes(11))
+                    return {};
             }
             if (!in.skipSubBlocks())
                 return {};

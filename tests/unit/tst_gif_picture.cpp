@@ -91,6 +91,10 @@ struct HandMadeGif {
     int minCodeSize = 2;
     std::vector<quint8> indices; // row after row, in the order they are stored
     std::vector<int> codes;      // stored as they are instead of the indices' codes, if any
+    // Blocks before the picture's own, which a reader must step over: a comment by default.
+    QByteArray extensions = QByteArray("\x21\xfe\x03"
+                                       "abc\0",
+                                       7);
 };
 
 void appendTable(QByteArray &out, const std::vector<QRgb> &table)
@@ -119,11 +123,7 @@ QByteArray encode(const HandMadeGif &g)
     out.append('\0');
     out.append('\0');
     appendTable(out, g.globalTable);
-    // A comment block first, which a reader must step over.
-    out.append("\x21\xfe\x03"
-               "abc",
-               6);
-    out.append('\0');
+    out.append(g.extensions);
     if (g.transparent >= 0) {
         out.append("\x21\xf9\x04\x01\x00\x00", 6);
         out.append(char(g.transparent));
@@ -200,6 +200,12 @@ void GifPictureTest::readsAsQtDoes_data()
     clear.transparent = 2;
     QTest::newRow("transparent colour") << encode(clear);
 
+    HandMadeGif looping = plain;
+    looping.extensions = QByteArray("\x21\xff\x0b"
+                                    "NETSCAPE2.0\x03\x01\x00\x00\0",
+                                    19);
+    QTest::newRow("an application block (looping)") << encode(looping);
+
     HandMadeGif interlaced = plain;
     interlaced.interlaced = true;
     QTest::newRow("interlaced, 9 rows") << encode(interlaced);
@@ -271,6 +277,11 @@ void GifPictureTest::leavesToQtWhatItDoesNotRead_data()
         bad.codes = codes;
         QTest::newRow(name) << encode(bad);
     }
+
+    HandMadeGif unnamedApplication = plain;
+    // Read by some as an empty application block, by others as one that goes on.
+    unnamedApplication.extensions = QByteArray("\x21\xff\0\x21\xfe\x01x\0", 8);
+    QTest::newRow("an application block without its name") << encode(unnamedApplication);
 
     QTest::newRow("not a GIF") << QByteArray("PNG89a\x05\0\x09\0\0\0\0;", 14);
     QTest::newRow("empty") << QByteArray();
