@@ -153,8 +153,7 @@ BenchWindow::BenchWindow(std::uint32_t seed)
     options.recordFolder = dir_.filePath(QStringLiteral("record"));
     options.folderOpener = &folders_;
     options.urlOpener = &urls_;
-    options.now = [this] { return now(); };
-    options.steady = [this] { return steady(); };
+    lendTo(options);
     options.messageBox = [this](const QString &) { ++messages_; };
     form_ = std::make_unique<TForm1>(options);
     form_->setHelpWindow(&help_);
@@ -167,13 +166,6 @@ BenchWindow::BenchWindow(std::uint32_t seed)
 BenchWindow::~BenchWindow()
 {
     form_.reset();
-}
-
-QElapsedTimer BenchWindow::startedTimer()
-{
-    QElapsedTimer timer;
-    timer.start();
-    return timer;
 }
 
 TPanel *BenchWindow::row(int n) const

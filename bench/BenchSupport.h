@@ -3,14 +3,13 @@
 #include "DonationLink.h"
 #include "FolderOpener.h"
 #include "ImageButton.h"
+#include "SwappableClocks.h"
 #include "TPanel.h"
 #include "TShape.h"
 #include "Uinicio.h"
 #include "ayuda.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QElapsedTimer>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -111,8 +110,9 @@ double threadCpuMs();
 
 // The main window as the program builds it, with the help window, photos going to a temporary
 // folder and the end-of-game message box replaced by a counter. Input goes through the
-// window's own event delivery, as a pointer would send it.
-class BenchWindow
+// window's own event delivery, as a pointer would send it. Its clocks (now, steady) are the
+// system's until a benchmark sets its own.
+class BenchWindow : public test::SwappableClocks
 {
 public:
     explicit BenchWindow(std::uint32_t seed = 1234);
@@ -142,12 +142,7 @@ public:
     // announcement of the loss; after a win the photo is saved. Ends ready for "Reiniciar".
     void playGame(bool win, int wrongRowsBeforeWin = 3);
 
-    // The clocks the window reads, the system's until a benchmark sets its own, at any moment.
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    std::function<qint64()> steady = [started = startedTimer()] { return started.elapsed(); };
-
 private:
-    static QElapsedTimer startedTimer();
     QPoint centreOf(QWidget *w) const;
 
     QTemporaryDir dir_;

@@ -101,10 +101,9 @@ private:
 
 // Decompresses exactly pixels.size() colour indices; false if the data ends first or breaks
 // the code rules.
+// |minCodeSize| is from 2 to 8.
 bool decompress(ByteReader &in, int minCodeSize, std::vector<quint8> &pixels)
 {
-    if (minCodeSize < 2 || minCodeSize > 8)
-        return false;
     const int clear = 1 << minCodeSize;
     const int end = clear + 1;
     // Each code stands for its prefix's string and one more index.
@@ -125,7 +124,7 @@ bool decompress(ByteReader &in, int minCodeSize, std::vector<quint8> &pixels)
         const auto read = codes.code(bits);
         if (!read || *read == end)
             return false;
-        int code = *read;
+        const int code = *read;
         if (code == clear) {
             bits = minCodeSize + 1;
             next = end + 1;
@@ -274,7 +273,7 @@ QImage decodeStillGif(QByteArrayView gif)
         return {};
 
     const auto minCodeSize = in.byte();
-    if (!minCodeSize || *minCodeSize > 8)
+    if (!minCodeSize || *minCodeSize < 2 || *minCodeSize > 8)
         return {};
     // No code gives more than a table's worth of pixels, so the data left bounds the picture
     // before anything is allocated for it.

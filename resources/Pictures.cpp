@@ -3,6 +3,7 @@
 #include "GifPicture.h"
 #include "PackedPicture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -10,24 +11,35 @@
 namespace cromadix
 {
 
+namespace
+{
+QImage readByQt(QImageReader &reader)
+{
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+} // namespace
+
 QImage readPicture(const QString &path)
 {
     const QByteArray format = QFileInfo(path).suffix().toLatin1();
-    if (format == "argb") {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? unpackPicture(file.readAll()) : QImage();
+    if (format != "argb" && format != "gif") {
+        QImageReader reader(path, format);
+        return readByQt(reader);
     }
-    if (format == "gif") {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QImage still = decodeStillGif(file.readAll());
-            if (!still.isNull())
-                return still;
-        }
-    }
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    if (format == "argb")
+        return unpackPicture(bytes);
+    const QImage still = decodeStillGif(bytes);
+    if (!still.isNull())
+        return still;
+    // Read once: Qt's reader takes the same bytes.
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, format);
+    return readByQt(reader);
 }
 
 QPixmap readPixmap(const QString &path)

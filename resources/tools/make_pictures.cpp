@@ -19,7 +19,6 @@
 #include "WindowIcon.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -80,6 +79,7 @@ QList<std::pair<QString, QImage>> pngPictures()
 }
 
 const QString kBannerPath = QStringLiteral("donation/donar.gif");
+// PNG pictures, each also written as its name with ".argb" for ".png".
 const QString kPackedPictures[] = {QStringLiteral("icon/cromadix.png"), kImageListPath,
                                    QStringLiteral("images/button3.png")};
 
@@ -110,9 +110,7 @@ int run(const QStringList &args)
     // PNG as Qt reads it back so that the window shows exactly what it showed from the PNG.
     for (const QString &name : kPackedPictures) {
         const QImage png(resources.filePath(name));
-        const QString packed = resources.filePath(QFileInfo(name).path() + QLatin1Char('/') +
-                                                  QFileInfo(name).completeBaseName() +
-                                                  QStringLiteral(".argb"));
+        const QString packed = resources.filePath(name.chopped(4) + QStringLiteral(".argb"));
         if (png.isNull() || !writeFile(packed, packPicture(png)))
             return 1;
     }

@@ -1,12 +1,12 @@
 // The program's own GIF reader against Qt's: the same picture, pixel for pixel and in the same
 // format, for every still GIF it takes; nothing at all for what it leaves to Qt.
 
+#include "FileTree.h"
 #include "GifPicture.h"
 #include "GifWriter.h"
 #include "Pictures.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,12 +17,6 @@ using namespace cromadix;
 
 namespace
 {
-
-QByteArray resource(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QImage readByQt(const QByteArray &gif)
 {
@@ -184,7 +178,7 @@ void GifPictureTest::readsAsQtDoes_data()
 {
     QTest::addColumn<QByteArray>("gif");
 
-    QTest::newRow("the donation banner") << resource(QStringLiteral(":/donation/donar.gif"));
+    QTest::newRow("the donation banner") << test::readAll(QStringLiteral(":/donation/donar.gif"));
     QTest::newRow("compressed, table filled and cleared")
         << pictures::encodeGif(pictures::quantise(busyPicture()));
 
@@ -297,7 +291,7 @@ void GifPictureTest::leavesToQtWhatItDoesNotRead()
 
 void GifPictureTest::anyCutOfTheBannerGivesNothing()
 {
-    const QByteArray gif = resource(QStringLiteral(":/donation/donar.gif"));
+    const QByteArray gif = test::readAll(QStringLiteral(":/donation/donar.gif"));
     QVERIFY(!gif.isEmpty());
     // Up to the last code the picture needs: the end code, its block's end and the trailer
     // may go without a pixel missing.
@@ -322,10 +316,7 @@ void GifPictureTest::readPictureFallsBackToQt()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("framed.gif"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(gif);
-    file.close();
+    QVERIFY(test::writeFile(path, gif));
 
     const QImage read = readPicture(path);
     QVERIFY(!read.isNull());

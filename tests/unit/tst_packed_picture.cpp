@@ -2,9 +2,9 @@
 // at all from a damaged file.
 
 #include "PackedPicture.h"
+#include "FileTree.h"
 #include "Pictures.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace cromadix;
@@ -16,12 +16,6 @@ QImage premultiplied(const QImage &image)
 {
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                          : QImage::Format_RGB32);
-}
-
-QByteArray resource(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -76,7 +70,7 @@ void PackedPictureTest::roundTripKeepsEveryPixel()
 void PackedPictureTest::damagedGivesNothing_data()
 {
     QTest::addColumn<QByteArray>("packed");
-    const QByteArray good = resource(QStringLiteral(":/images/imagelist.argb"));
+    const QByteArray good = test::readAll(QStringLiteral(":/images/imagelist.argb"));
     QVERIFY(!good.isEmpty());
     QVERIFY(!unpackPicture(good).isNull());
 

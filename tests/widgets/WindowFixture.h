@@ -7,6 +7,7 @@
 #include "ModalBox.h"
 #include "NameEdit.h"
 #include "Startup.h"
+#include "SwappableClocks.h"
 #include "TPanel.h"
 #include "TShape.h"
 #include "Tags.h"
@@ -14,7 +15,6 @@
 #include "Uinicio.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -47,7 +47,7 @@ struct RecordingUrlOpener : UrlOpener {
     bool opens = true;
 };
 
-struct Window {
+struct Window : SwappableClocks {
     // Recorded: the openers below stand in for the desktop. Desktop: the real ones, which
     // the offscreen platform answers with a failure.
     enum class Openers { Recorded, Desktop };
@@ -71,8 +71,7 @@ struct Window {
             options.folderOpener = &folders;
             options.urlOpener = &urls;
         }
-        options.now = [this] { return now(); };
-        options.steady = [this] { return steady(); };
+        lendTo(options);
         if (boxes == Boxes::Recorded)
             options.messageBox = [this](const QString &text) { messages << text; };
         form = std::make_unique<TForm1>(options);
@@ -157,23 +156,11 @@ struct Window {
         return digits;
     }
 
-    // The clocks the window reads, the system's until a test sets its own, at any moment.
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
-    std::function<qint64()> steady = [started = startedTimer()] { return started.elapsed(); };
-
     QTemporaryDir dir;
     RecordingFolderOpener folders;
     RecordingUrlOpener urls;
     QStringList messages;
     std::unique_ptr<TForm1> form;
-
-private:
-    static QElapsedTimer startedTimer()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }
 };
 
 // The player's settings and data of this test program, in a folder of its own that goes with
