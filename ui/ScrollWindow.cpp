@@ -35,6 +35,8 @@ ScrollWindow::ScrollWindow(QWidget &inside) : inside_(inside)
 {
     setObjectName(QStringLiteral("ScrollWindow"));
     setFrameShape(QFrame::NoFrame);
+    // The keys go to the window's controls, and on to the window, as when it stands alone.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWindowTitle(inside.windowTitle());

@@ -3,6 +3,9 @@
 #include "ScreenFit.h"
 #include "ScrollWindow.h"
 #include "StatsDialog.h"
+#include "TPanel.h"
+#include "TShape.h"
+#include "Tags.h"
 #include "WindowPlacement.h"
 #include "ayuda.h"
 
@@ -252,6 +255,33 @@ void PlacementTest::everyControlInReachOnItsScreen()
                  [&] { form.ShowMessage(QStringLiteral("¡¡¡ Acertaste en el intento 5 !!!")); },
                  [&](QMessageBox &d) { return unreachableControl(d, area); }),
              QString());
+
+    // A peg dragged by the pointer from the palette into row 1 lands there, however far the
+    // view is scrolled (to the bottom here, where the donation block and "Salir" stand).
+    if (frame)
+        frame->verticalScrollBar()->setValue(frame->verticalScrollBar()->maximum());
+    auto *source = static_cast<TShape *>(findByTag(*form.Panel14, 1));
+    auto *row = static_cast<TPanel *>(findByTag(*form.Panel1, 1));
+    auto *hole = static_cast<TShape *>(findByTag(*row, holeTag(1)));
+    for (QWidget *peg : {static_cast<QWidget *>(source), static_cast<QWidget *>(hole)})
+        QVERIFY2(frame ? frame->viewport()->rect().contains(
+                             QRect(peg->mapTo(frame->viewport(), QPoint()), peg->size()))
+                       : true,
+                 "the palette and row 1 are not in sight together");
+    const QPoint from = source->mapTo(&top, source->rect().center());
+    const QPoint to = hole->mapTo(&top, hole->rect().center());
+    QTest::mousePress(top.windowHandle(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(top.windowHandle(), (from + to) / 2);
+    QTest::mouseMove(top.windowHandle(), to);
+    QTest::mouseRelease(top.windowHandle(), Qt::LeftButton, {}, to);
+    QCOMPARE(hole->colour(), kPalette[0]);
+    // The keys reach the board from wherever the focus is, as they do without a scroll area.
+    QApplication::setActiveWindow(&top);
+    QVERIFY(QTest::qWaitForWindowActive(&top));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && top.isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_2);
+    QCOMPARE(static_cast<TShape *>(findByTag(*row, holeTag(2)))->colour(), kPalette[1]);
 
     // "Salir", scrolled to when need be, ends the game.
     if (frame)
