@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace cromadix
 {
@@ -26,6 +29,7 @@ Tfayuda::Tfayuda(QWidget *parent)
     setObjectName(QStringLiteral("fayuda"));
     setWindowTitle(texts::kHelpTitle);
     setFixedSize(kClientSize);
+    position_ = kPosition;
     move(kPosition);
 
     Image1 = new QLabel(this);
@@ -46,10 +50,49 @@ void Tfayuda::showEvent(QShowEvent *event)
     // Decoded on the first opening rather than at start-up, where it was a quarter of the work.
     if (Image1->pixmap().isNull())
         Image1->setPixmap(readPixmap(QStringLiteral(":/help/ayuda.png")));
-    // Always at its designed place, wherever the main window has gone.
-    move(kPosition);
+    // Always at the same place, whatever the main window did since: the designed one unless the
+    // screen that shows the main window is too small for it.
+    move(position_);
     Button1->setFocus();
     QDialog::showEvent(event);
+}
+
+void Tfayuda::fitInto(const QRect &area, const QMargins &frame)
+{
+    const QSize room(area.width() - frame.left() - frame.right(),
+                     area.height() - frame.top() - frame.bottom());
+    const QSize size = kClientSize.boundedTo(room.expandedTo(kButton1.size()));
+    if (size == kClientSize && pictureView_) {
+        pictureView_->takeWidget();
+        Image1->setParent(this);
+        Image1->setGeometry(kImage1);
+        Image1->lower();
+        Image1->show();
+        delete pictureView_;
+        pictureView_ = nullptr;
+    } else if (size != kClientSize && !pictureView_) {
+        pictureView_ = new QScrollArea(this);
+        pictureView_->setObjectName(QStringLiteral("pictureView"));
+        pictureView_->setFrameShape(QFrame::NoFrame);
+        pictureView_->setWidget(Image1);
+        Image1->resize(kImage1.size());
+    }
+    // The button keeps its distance from the window's bottom right corner, and the picture the
+    // whole width and the height above it.
+    const QPoint fromCorner(kClientSize.width() - kButton1.left(),
+                            kClientSize.height() - kButton1.top());
+    Button1->move(QPoint(size.width(), size.height()) - fromCorner);
+    if (pictureView_)
+        pictureView_->setGeometry(0, 0, size.width(),
+                                  size.height() - (kClientSize.height() - kImage1.height()));
+    setFixedSize(size);
+
+    const QSize outer = size.grownBy(frame);
+    const auto place = [](int start, int length, int low, int high) {
+        return std::max(low, std::min(start, high - length + 1));
+    };
+    position_ = {place(kPosition.x(), outer.width(), area.left(), area.right()),
+                 place(kPosition.y(), outer.height(), area.top(), area.bottom())};
 }
 
 void Tfayuda::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace cromadix
 {
@@ -21,10 +22,20 @@ public:
 
     static constexpr int kCloseBoxResult = 2;
 
+    // From the next opening on, the window stands within |area| (the available area of the
+    // screen that shows the main window), framed by |frame|: at its designed place and size when
+    // it fits there, otherwise moved the least, and on a screen too small for it, cut to the
+    // area with the picture scrolled.
+    void fitInto(const QRect &area, const QMargins &frame);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    QPoint position_;                    // where the frame's top-left corner goes
+    QScrollArea *pictureView_ = nullptr; // only while the screen is too small for the picture
 };
 
 } // namespace cromadix

@@ -65,7 +65,12 @@ TShape *PegDrag::acceptingTarget(QPoint globalPos) const
         return nullptr;
     // Pegs of disabled or hidden panels are never asked: childAt finds only shown widgets, and
     // isEnabled() is false under a disabled panel.
-    auto *target = qobject_cast<TShape *>(window_.childAt(window_.mapFromGlobal(globalPos)));
+    const QPoint at = window_.mapFromGlobal(globalPos);
+    // Scrolled out of sight (the window inside a scroll area on a small screen), a hole takes
+    // nothing: the pointer is over the scroll bar or another window there.
+    if (!window_.isWindow() && !window_.visibleRegion().contains(at))
+        return nullptr;
+    auto *target = qobject_cast<TShape *>(window_.childAt(at));
     if (!target || !target->draggable() || !target->isEnabled())
         return nullptr;
     return dragOver_(*target, *source_) ? target : nullptr;

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Layout.h"
 #include "Pictures.h"
+#include "ScreenFit.h"
 #include "StyleRegistry.h"
 #include "Texts.h"
 
@@ -12,8 +13,37 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include <algorithm>
+#include <vector>
+
 namespace cromadix
 {
+
+std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
+{
+    // Qt takes its own options out of the arguments; the second application must see them too.
+    const std::vector<char *> arguments(argv, argv + argc);
+    const int count = argc;
+    auto app = std::make_unique<QApplication>(argc, argv);
+    // Qt reads the factor once, as the application is made: the screens must be known to choose
+    // it, so only there, where the window would not fit, is a second one made.
+    const std::optional<qreal> factor = scaleFactorToFit();
+    if (!factor)
+        return app;
+    app.reset();
+    const QByteArray players = qgetenv("QT_SCALE_FACTOR");
+    const bool playerSet = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor, 'g', 6));
+    argc = count;
+    std::copy(arguments.begin(), arguments.end(), argv);
+    app = std::make_unique<QApplication>(argc, argv);
+    // What the game starts (the file manager, the browser) gets the player's own setting.
+    if (playerSet)
+        qputenv("QT_SCALE_FACTOR", players);
+    else
+        qunsetenv("QT_SCALE_FACTOR");
+    return app;
+}
 
 void prepareApplication(QApplication &app)
 {

@@ -2,11 +2,19 @@
 
 #include "UserLocale.h"
 
+#include <memory>
+
 class QApplication;
 class QTranslator;
 
 namespace cromadix
 {
+
+// Makes the application. On a screen whose device pixel ratio is above 1 but too large for the
+// window as designed, it is made a second time at the largest ratio, not below 1, at which the
+// window fits (see scaleFactorToFit); elsewhere once, as plainly as ever. |argc| and |argv| are
+// the program's, and must outlive the application.
+std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
 
 // Prepares the application before any window exists: Qt's texts in the player's language, the
 // title, the window font, the appearance style "Lavender Classico" (a critical box and the plain

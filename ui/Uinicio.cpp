@@ -14,6 +14,7 @@
 #include "PhotoSaver.h"
 #include "PhotosFolder.h"
 #include "Pictures.h"
+#include "ScreenFit.h"
 #include "TPanel.h"
 #include "TShape.h"
 #include "Tags.h"
@@ -29,6 +30,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
@@ -434,8 +436,12 @@ void TForm1::showEvent(QShowEvent *event)
     if (!shown_) {
         shown_ = true;
         // From its designed place: before the window is mapped, pos() may not be its frame's.
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        keepOnScreen(*this, QRect(kWindowPos + QPoint(frame.left(), frame.top()), size()), frame);
+        // Held in a scroll area on a small screen, it is placed with that.
+        if (isWindow()) {
+            const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+            keepOnScreen(*this, QRect(kWindowPos + QPoint(frame.left(), frame.top()), size()),
+                         frame);
+        }
         handle([this] { FormShow(); });
     }
     QWidget::showEvent(event);
@@ -445,7 +451,7 @@ bool TForm1::event(QEvent *event)
 {
     // A window manager's frame is known once the window is on the screen; with it the window
     // may no longer fit where it was placed. Moved after the painting, not inside it.
-    if (event->type() == QEvent::Paint && shown_ && !framePlaced_ && windowHandle()) {
+    if (event->type() == QEvent::Paint && shown_ && !framePlaced_ && isWindow() && windowHandle()) {
         const QMargins frame = windowHandle()->frameMargins();
         if (!frame.isNull()) {
             framePlaced_ = true;
@@ -486,7 +492,8 @@ void TForm1::Timer1Timer()
 }
 void TForm1::Button6Click()
 {
-    close();
+    // The frame that holds it on a small screen, or the window itself.
+    window()->close();
 }
 
 void TForm1::Button3Click()
@@ -513,8 +520,12 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    if (fayuda)
+    if (fayuda) {
+        // On the screen that shows this window, within what the panels leave of it.
+        if (const QScreen *screen = screenOf(*this))
+            fayuda->fitInto(screen->availableGeometry(), frameOf(*fayuda));
         fayuda->exec();
+    }
 }
 
 void TForm1::Image1Click()
@@ -600,6 +611,8 @@ void TForm1::ShowMessage(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, texts::kAppTitle, shown, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ShowMessage"));
     box.setWindowModality(Qt::ApplicationModal);
+    // Centred on the screen that shows the game, within what its panels leave.
+    box.setScreen(screenOf(*this));
     box.exec();
 }
 

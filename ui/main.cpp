@@ -1,18 +1,28 @@
+#include "ScrollWindow.h"
 #include "Startup.h"
 #include "Uinicio.h"
 #include "ayuda.h"
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    cromadix::prepareApplication(app);
+    const std::unique_ptr<QApplication> app = cromadix::startApplication(argc, argv);
+    cromadix::prepareApplication(*app);
 
     cromadix::TForm1 Form1;
     cromadix::Tfayuda fayuda(&Form1); // a dialog of the main window, transient for it
     Form1.setHelpWindow(&fayuda);
 
-    Form1.show();
-    return app.exec();
+    // On a screen too small for it, the window as designed shows inside a scroll area.
+    std::unique_ptr<cromadix::ScrollWindow> frame;
+    if (cromadix::ScrollWindow::needed(Form1))
+        frame = std::make_unique<cromadix::ScrollWindow>(Form1);
+    if (frame)
+        frame->show();
+    else
+        Form1.show();
+    return app->exec();
 }

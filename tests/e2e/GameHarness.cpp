@@ -50,7 +50,7 @@ GameHarness::GameHarness(QString suite) : suite_(std::move(suite)) {}
 
 QStringList GameHarness::pointerTo(QPoint client) const
 {
-    const QPoint s = toScreen(client) + offset_;
+    const QPoint s = kClientOrigin + offset_ + (QPointF(client) * scale_).toPoint();
     return {QStringLiteral("mousemove"), argument(s.x()), argument(s.y())};
 }
 
@@ -238,9 +238,15 @@ bool GameHarness::launch(const Launch &how, Where where)
                                 {}, 30000, where);
     if (!mainWindow_)
         return false;
-    offset_ = x_.windowGeometry(mainWindow_).topLeft() - kClientOrigin;
+    refreshOffset();
     Snapshot shot;
-    if (!waitFor(QStringLiteral("main window drawn"), expectFullPalette, &shot, 30000, where))
+    // Placed again once its frame is known, the window may still move.
+    const Expectation drawnWhereItStands = [this](const Snapshot &s) {
+        const QPoint seenAt = offset_;
+        refreshOffset();
+        return seenAt != offset_ ? QStringLiteral("the window moved") : expectFullPalette(s);
+    };
+    if (!waitFor(QStringLiteral("main window drawn"), drawnWhereItStands, &shot, 30000, where))
         return false;
     face_ = shot.at(kBackgroundSpot);
     return true;
@@ -358,6 +364,11 @@ bool GameHarness::parkPointer(Where where)
     return run.ok;
 }
 
+void GameHarness::refreshOffset()
+{
+    offset_ = x_.windowGeometry(mainWindow_).topLeft() - kClientOrigin;
+}
+
 Snapshot GameHarness::look(Where where)
 {
     QString error;
@@ -368,6 +379,20 @@ Snapshot GameHarness::look(Where where)
     }
     // Read as if the window's inside stood where it does on a bare server, on a screen at
     // least as large as that one.
+    if (scale_ != 1) {
+        // The inside at its designed size, where it stands on a bare server.
+        const QRect inside(kClientOrigin + offset_, (QSizeF(kClientSize) * scale_).toSize());
+        const QImage designed = screen.copy(inside)
+                                    .scaled(kClientSize, Qt::IgnoreAspectRatio)
+                                    .convertToFormat(QImage::Format_RGB32);
+        QImage flat(screen.size().expandedTo(QSize(1280, 1024)), QImage::Format_RGB32);
+        flat.fill(0);
+        for (int y = 0; y < kClientSize.height(); ++y)
+            std::copy_n(
+                reinterpret_cast<const QRgb *>(designed.constScanLine(y)), kClientSize.width(),
+                reinterpret_cast<QRgb *>(flat.scanLine(kClientOrigin.y() + y)) + kClientOrigin.x());
+        return Snapshot(std::move(flat), face_);
+    }
     if (!offset_.isNull())
         screen = screen.copy(QRect(offset_, screen.size().expandedTo(QSize(1280, 1024))));
     return Snapshot(std::move(screen), face_);

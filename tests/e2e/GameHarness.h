@@ -77,6 +77,11 @@ public:
     qulonglong mainWindow() const { return mainWindow_; }
     // Where the main window's inside stands on the screen, less where it stands on a bare server.
     QPoint offset() const { return offset_; }
+    // Reads that again, once the window has moved.
+    void refreshOffset();
+    // The device pixel ratio the game draws at, for the launches that follow: points are
+    // scaled by it, and what the player sees is read back at the designed size.
+    void setScale(qreal scale) { scale_ = scale; }
     QString gameFolder() const;
     QString photosFolder() const;
     // What the game handed to the desktop to open, one request a line.
@@ -153,6 +158,7 @@ private:
     qulonglong mainWindow_ = 0;
     QRgb face_ = 0;
     QPoint offset_;
+    qreal scale_ = 1;
     int shotNumber_ = 0;
     QString function_;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+class QScreen;
+class QWidget;
+
+namespace cromadix
+{
+
+// The frame a window manager is taken to put round a window before the real one is known (it
+// is only once the window is on the screen), in the screen's pixels: a title bar and thin
+// borders, a little more than most managers draw.
+inline constexpr QMargins kExpectedFrame{4, 36, 4, 4};
+
+// The largest device pixel ratio, in steps of 1/20, neither below 1 nor above |current|, at
+// which a window whose inside is |client| (in pixels at a ratio of 1) with a frame of |frame|
+// fits an area of |area| screen pixels; 1 when none does.
+qreal ratioToFit(QSize client, QMargins frame, QSize area, qreal current);
+
+// Whether a window whose inside is |client| (logical pixels) with a frame of |frame| fits
+// inside |area| (logical pixels).
+bool fitsInside(QSize client, QMargins frame, const QRect &area);
+
+// The screen a window shows on, or will open on; the primary screen when none holds it.
+QScreen *screenOf(const QWidget &window);
+
+// The frame the window manager put round |window|, once known; kExpectedFrame, in the window's
+// logical pixels, before.
+QMargins frameOf(const QWidget &window);
+
+// Before any window exists: the value of QT_SCALE_FACTOR that brings the main window, as
+// designed and with a frame, within the available area of the screen it opens on, when that
+// screen's device pixel ratio is above 1 and too large for it; nothing when it fits as it is
+// (or the ratio is already 1). The answer keeps any factor the player set.
+std::optional<qreal> scaleFactorToFit();
+
+} // namespace cromadix
