@@ -129,6 +129,8 @@ std::optional<PaletteCode> fromTable(const Palette &colores, const std::vector<S
     if (!played)
         return std::nullopt;
     const std::vector<TableNode> &tree = tableTree();
+    if (tree.empty())
+        return std::nullopt;
     std::array<int, kPaletteSize> rename; // the table's colour -> the player's, -1 while unmet
     rename.fill(-1);
     unsigned playersMet = 0;

@@ -31,8 +31,8 @@ bool firstOfItsKind(const PaletteCode &code, unsigned played);
 
 // A player's own rows can leave any position: the exact search is tried when it has at most this
 // many codes to find, and given up for the single-pass rule when it would take more than
-// kExactWork. On this machine's cores kExactWork is about 2 ms; sets of up to 80 codes left by
-// random rows were all searched within it, larger ones seldom are.
+// kExactWork, about 2 ms of this machine's processor. Of positions left by random rows, those of
+// fewer than 80 codes were all searched within it, of 80 to 128 about half, of more hardly any.
 inline constexpr int kExactUpTo = 128;
 
 // The work the exact search may do when asked during a game, in codes scored (a search of a set
