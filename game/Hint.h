@@ -18,10 +18,12 @@ struct ScoredRow {
     Score score;
 };
 
-// The hint: of the codes of four different palette colours that agree with every scored row
-// (the codes that could still be the secret), the one whose worst answer leaves the fewest of
-// them standing. Ties go to the first in palette order: lexicographic by the palette index of
-// positions 1..4. Nothing when no code agrees.
+// The hint: a code of four different palette colours that agrees with every scored row (one that
+// could still be the secret), chosen so that hints alone find the secret in the fewest rows on
+// average. In the hint's own games, and after any first row of four different colours followed
+// by hints, that is the optimum, read from a table worked out beforehand; from other positions,
+// the exact search when it fits in the time a hint may take, else a single-pass rule
+// (HintSearch.h). The same rows always get the same hint. Nothing when no code agrees.
 std::optional<Code> bestHint(const Palette &colores, const std::vector<ScoredRow> &rows);
 
 // A code of four different colours as palette indices 0..7 by position, with the set of its

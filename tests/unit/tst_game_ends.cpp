@@ -197,7 +197,7 @@ void GameEndsTest::eachGameIsToldOnce_data()
 
     QTest::newRow("won at row 3") << "5678 4321 8362 C R X" << QStringList{"won 3 2000 -"};
     QTest::newRow("won at row 1") << "8362 X" << QStringList{"won 1 0 -"};
-    QTest::newRow("won by hints") << "P C P C P C P C P C" << QStringList{"won 5 4000 hint"};
+    QTest::newRow("won by hints") << "P C P C P C P C" << QStringList{"won 4 3000 hint"};
     QTest::newRow("lost, pressed again, restarted")
         << kWrongRows + " C C R" << QStringList{"lost 12 0 -"};
     QTest::newRow("given up, pressed, restarted, closed")
