@@ -403,8 +403,8 @@ void PhotosTest::installedCopyNeverKeepsPhotosBesideItself()
     QFETCH(bool, inPictures);
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    for (const char *folder : {"usr/games", "usr/local/lib/cromadix/bin", "usrx/games",
-                               "src/cromadix/build/ui"})
+    for (const char *folder :
+         {"usr/games", "usr/local/lib/cromadix/bin", "usrx/games", "src/cromadix/build/ui"})
         QVERIFY(QDir(root.path()).mkpath(folder));
     QVERIFY(QFile::link(root.filePath("usr"), root.filePath("enlace")));
     const QString exeDir = root.filePath(program);
@@ -560,10 +560,11 @@ void PhotosTest::fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse_data()
     QTest::newRow("surrogates in the wrong order")
         << QString(QChar(0xde00)) + QChar(0xd83d) << "__" + s;
     // Each bidirectional control, which would show "x<control>exe.pdb" as if it ended in ".exe".
-    for (const char16_t c : {0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068,
-                             0x2069})
+    for (const char16_t c :
+         {0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068, 0x2069})
         QTest::addRow("bidirectional control U+%04X", unsigned(c))
-            << "x" + QString(QChar(c)) + "exe.pdb" << "x_exe.pdb" + s;
+            << "x" + QString(QChar(c)) + "exe.pdb"
+            << "x_exe.pdb" + s;
     // The marks beside them only set a direction: kept.
     QTest::newRow("left-to-right and right-to-left marks")
         << QString::fromUtf16(u"\u200fAna\u200e") << QString::fromUtf16(u"\u200fAna\u200e") + s;
