@@ -249,9 +249,13 @@ inline QString recordBusy()
 {
     return QStringLiteral("otra copia de Cromadix la tiene ocupada");
 }
-inline QString lockNotCreated()
+inline QString lockNotCreated(const QString &reason)
 {
-    return QStringLiteral("no se puede crear el archivo de bloqueo");
+    return QStringLiteral("no se puede crear el archivo de bloqueo (%1)").arg(reason);
+}
+inline QString lockNotAFile(const QString &path)
+{
+    return QStringLiteral("el archivo de bloqueo \"%1\" no es un archivo normal").arg(path);
 }
 
 // The statistics dialog.
@@ -338,6 +342,36 @@ inline QString statsClearYes()
 inline QString statsClearNo()
 {
     return QStringLiteral("Cancelar");
+}
+
+// --- Added for players: the player's own files that are not what they should be --------------
+
+// Why a file of the game's cannot be used; completes "… (%1)" or "El archivo … %1".
+inline QString isALink()
+{
+    return QStringLiteral("es un enlace simbólico");
+}
+inline QString notARegularFile()
+{
+    return QStringLiteral("no es un archivo normal");
+}
+inline QString settingsDamaged()
+{
+    return QStringLiteral("está dañado");
+}
+
+// The settings file was not one the game could write; |problem| is one of the above.
+inline QString settingsKeptAside(const QString &path, const QString &problem, const QString &keptAs)
+{
+    return QStringLiteral("El archivo de preferencias \"%1\" %2. Se ha guardado aparte como "
+                          "\"%3\" y la preferencia se ha guardado en uno nuevo.")
+        .arg(path, problem, keptAs);
+}
+inline QString settingsLeftAlone(const QString &path, const QString &problem)
+{
+    return QStringLiteral("No se ha podido guardar la preferencia: el archivo \"%1\" %2 y no "
+                          "se puede apartar.")
+        .arg(path, problem);
 }
 
 } // namespace cromadix::texts

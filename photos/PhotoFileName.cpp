@@ -22,6 +22,18 @@ bool refusedInFileNames(QChar c)
     case u'>':
     case u'|':
         return true;
+    // The bidirectional embeddings, overrides and isolates, which would show the name's end
+    // (its extension) in another order than it is stored.
+    case u'\u202A':
+    case u'\u202B':
+    case u'\u202C':
+    case u'\u202D':
+    case u'\u202E':
+    case u'\u2066':
+    case u'\u2067':
+    case u'\u2068':
+    case u'\u2069':
+        return true;
     default:
         // Category Cc covers NUL, 1-31, 127 and 128-159.
         return c.category() == QChar::Other_Control;

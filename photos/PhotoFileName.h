@@ -12,6 +12,8 @@ namespace cromadix
 //   - the folder separators '/' and '\';
 //   - the characters common desktop file systems refuse: : * ? " < > |
 //   - control characters: NUL, codes 1-31, 127, and anything else of category Cc (128-159);
+//   - the bidirectional controls U+202A-U+202E and U+2066-U+2069, which could make a file
+//     manager show the name's end reversed ("x\u202Eexe.pdb" as "xbdp.exe");
 //   - a surrogate without its partner, so that the result always encodes to valid UTF-8;
 //   - the dots at the very start of the name, which would hide the file.
 // Everything else stays as typed: blanks around the name, other dots, accents, "ñ", other

@@ -21,15 +21,41 @@ void preparePhotosFolder(const QString &path)
     QDir().mkdir(path); // not mkpath: only the folder itself is ours to create
 }
 
-PhotosFolder choosePhotosFolder(const QString &exeDir, const QString &picturesDir)
+QStringList systemProgramFolders()
 {
+    return {QStringLiteral("/usr"), QStringLiteral(CROMADIX_INSTALLED_PROGRAM_FOLDER)};
+}
+
+bool isWithin(const QString &dir, const QStringList &folders)
+{
+    const auto resolved = [](const QString &path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return QDir::cleanPath(canonical.isEmpty() ? QDir(path).absolutePath() : canonical);
+    };
+    const QString inside = resolved(dir);
+    for (const QString &folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QString top = resolved(folder);
+        if (inside == top || inside.startsWith(top.endsWith(u'/') ? top : top + u'/'))
+            return true;
+    }
+    return false;
+}
+
+PhotosFolder choosePhotosFolder(const QString &exeDir, const QString &picturesDir,
+                                const QStringList &systemFolders)
+{
+    const PhotosFolder inPictures{QDir(picturesDir).filePath(QStringLiteral("Cromadix")), true};
+    if (isWithin(exeDir, systemFolders))
+        return inPictures;
     const QString beside = photosFolderPath(exeDir);
     preparePhotosFolder(beside);
     // Asked of the system (access()), so a read-only file system counts, and root may write.
     const QFileInfo folder(beside);
     if (folder.isDir() && folder.isWritable() && folder.isExecutable())
         return {beside, false};
-    return {QDir(picturesDir).filePath(QStringLiteral("Cromadix")), true};
+    return inPictures;
 }
 
 void makeFolderOnFirstUse(const PhotosFolder &folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace cromadix
 {
@@ -20,10 +21,21 @@ struct PhotosFolder {
     bool inPictures = false; // the player's pictures folder rather than beside the program
 };
 
-// "fotos" beside the program when it is a folder this user may write into, or can be created
-// there (see preparePhotosFolder). Otherwise, as in a copy installed in a system folder,
-// "Cromadix" in |picturesDir|, the player's pictures folder; nothing is created there yet.
-PhotosFolder choosePhotosFolder(const QString &exeDir, const QString &picturesDir);
+// The folders a copy of the game is installed into for the whole system rather than built or
+// unpacked by a player: /usr with everything below it, and the folder this build installs the
+// program into (CMAKE_INSTALL_FULL_BINDIR).
+QStringList systemProgramFolders();
+
+// Whether |dir|, links resolved, is one of |folders| or lies below one of them.
+bool isWithin(const QString &dir, const QStringList &folders);
+
+// "fotos" beside the program when the program does not run from one of |systemFolders| and
+// "fotos" is a folder this user may write into, or can be created there (see
+// preparePhotosFolder). Otherwise, as always for an installed copy, "Cromadix" in
+// |picturesDir|, the player's pictures folder; nothing is created there yet, and nothing is
+// ever created in a system folder, even by a user who may write there.
+PhotosFolder choosePhotosFolder(const QString &exeDir, const QString &picturesDir,
+                                const QStringList &systemFolders = systemProgramFolders());
 
 // Before a photo is saved into the folder or it is shown: a folder in the player's pictures
 // folder is made now, with any missing parent (the pictures folder itself may be missing).

@@ -1,23 +1,28 @@
 #include "PlayerRecord.h"
 
+#include "PegColour.h"
+
 #include <algorithm>
-#include <numeric>
 
 namespace cromadix
 {
 
 void PlayerRecord::add(const GameEnd &end)
 {
+    if (played() >= kMaxGames)
+        return;
     switch (end.outcome) {
-    case GameOutcome::Won:
+    case GameOutcome::Won: {
         if (end.rows < 1 || end.rows > kRows)
             return;
-        ++winsByRows[end.rows - 1];
-        winTimeTotalMs += end.elapsedMs;
+        ++winsByRow[end.rows];
+        const qint64 ms = std::clamp<qint64>(end.elapsedMs, 0, kMaxTimeMs);
+        winTimeTotalMs = std::min(winTimeTotalMs + ms, kMaxTimeMs);
         if (!end.hintUsed)
-            bestWinMs = std::min(bestWinMs.value_or(end.elapsedMs), end.elapsedMs);
+            bestWinMs = std::min(bestWinMs.value_or(ms), ms);
         bestStreak = std::max(bestStreak, ++currentStreak);
         break;
+    }
     case GameOutcome::Lost:
         ++lost;
         currentStreak = 0;
@@ -35,9 +40,18 @@ void PlayerRecord::add(const GameEnd &end)
         ++withHint;
 }
 
+int PlayerRecord::winsAt(int row) const
+{
+    const auto it = winsByRow.find(row);
+    return it == winsByRow.end() ? 0 : it->second;
+}
+
 int PlayerRecord::won() const
 {
-    return std::accumulate(winsByRows.begin(), winsByRows.end(), 0);
+    qint64 wins = 0;
+    for (const auto &[row, n] : winsByRow)
+        wins += n;
+    return int(wins);
 }
 
 int PlayerRecord::played() const
@@ -66,8 +80,8 @@ std::optional<double> PlayerRecord::averageWinRows() const
     if (wins == 0)
         return std::nullopt;
     qint64 rows = 0;
-    for (int r = 1; r <= kRows; ++r)
-        rows += qint64(r) * winsByRows[r - 1];
+    for (const auto &[row, n] : winsByRow)
+        rows += qint64(row) * n;
     return double(rows) / double(wins);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "GameObserver.h"
-#include "PegColour.h"
 
 #include <QtGlobal>
 
-#include <array>
+#include <map>
 #include <optional>
 
 namespace cromadix
@@ -13,7 +12,16 @@ namespace cromadix
 
 // The player's record across games: what happened, and the figures worked out from it.
 struct PlayerRecord {
-    std::array<int, kRows> winsByRows{}; // [r - 1]: games won at row r
+    // Every count, the games played included, stays within kMaxGames, and the sum of the times
+    // within kMaxTimeMs (exact in a JSON number): a record at its bound takes no more games, so
+    // that what is written can always be read again.
+    static constexpr qint64 kMaxGames = 1'000'000'000;
+    static constexpr qint64 kMaxTimeMs = (qint64(1) << 53) - 1;
+
+    // Games won by the row they were won at, 1 for the first row; rows without a win are left out.
+    // Keyed by the row rather than laid out by the board, so that a record kept by a game of
+    // another number of rows reads as it was.
+    std::map<int, int> winsByRow;
     int lost = 0;
     int givenUp = 0;
     int abandoned = 0;
@@ -25,9 +33,10 @@ struct PlayerRecord {
 
     bool operator==(const PlayerRecord &) const = default;
 
-    // A won game's rows are 1..12. Any game but a win ends the streak, one left half-way too.
+    // A won game's rows are 1..kRows. Any game but a win ends the streak, one left half-way too.
     void add(const GameEnd &end);
 
+    int winsAt(int row) const;
     int won() const;
     int played() const;
     std::optional<double> winRate() const;        // 0..1; none before the first game

@@ -14,10 +14,8 @@ namespace
 
 const QString kFormat = QStringLiteral("cromadix-record");
 
-// Bounds that keep every sum of the arithmetic far from overflowing, and every time exact in
-// a JSON number.
-constexpr qint64 kMaxCount = 1'000'000'000;
-constexpr qint64 kMaxMs = (qint64(1) << 53) - 1;
+constexpr qint64 kMaxCount = PlayerRecord::kMaxGames;
+constexpr qint64 kMaxMs = PlayerRecord::kMaxTimeMs;
 
 std::optional<qint64> wholeNumber(const QJsonValue &value, qint64 max)
 {
@@ -29,18 +27,52 @@ std::optional<qint64> wholeNumber(const QJsonValue &value, qint64 max)
     return qint64(d);
 }
 
-// Reads the figures; false when one is missing, out of range, or at odds with the others.
-bool readFigures(const QJsonObject &o, PlayerRecord &r)
+bool addWins(PlayerRecord &r, int row, const QJsonValue &value)
 {
-    const QJsonArray wins = o.value(QLatin1String("winsByRows")).toArray();
-    if (wins.size() != kRows)
+    const auto n = wholeNumber(value, kMaxCount);
+    if (row < 1 || row > kRecordMaxRow || !n)
         return false;
-    for (int i = 0; i < kRows; ++i) {
-        const auto n = wholeNumber(wins[i], kMaxCount);
-        if (!n)
+    if (*n > 0)
+        r.winsByRow[row] = int(*n);
+    return true;
+}
+
+// Version 1: a list, the first row's wins first.
+bool readWinList(const QJsonValue &value, PlayerRecord &r)
+{
+    if (!value.isArray())
+        return false;
+    const QJsonArray wins = value.toArray();
+    if (wins.size() > kRecordMaxRow)
+        return false;
+    for (qsizetype i = 0; i < wins.size(); ++i)
+        if (!addWins(r, int(i + 1), wins[i]))
             return false;
-        r.winsByRows[i] = int(*n);
+    return true;
+}
+
+// Version 2: an object keyed by the row's number, written in full ("7", never "07").
+bool readWinMap(const QJsonValue &value, PlayerRecord &r)
+{
+    if (!value.isObject())
+        return false;
+    const QJsonObject wins = value.toObject();
+    for (auto it = wins.begin(); it != wins.end(); ++it) {
+        bool number = false;
+        const int row = it.key().toInt(&number);
+        if (!number || QString::number(row) != it.key() || !addWins(r, row, it.value()))
+            return false;
     }
+    return true;
+}
+
+// Reads the figures; false when one is missing, out of range, or at odds with the others.
+bool readFigures(const QJsonObject &o, qint64 version, PlayerRecord &r)
+{
+    const bool winsRead = version == 1 ? readWinList(o.value(QLatin1String("winsByRows")), r)
+                                       : readWinMap(o.value(QLatin1String("winsByRow")), r);
+    if (!winsRead)
+        return false;
     const struct {
         const char *key;
         int *field;
@@ -67,7 +99,7 @@ bool readFigures(const QJsonObject &o, PlayerRecord &r)
             return false;
     }
     qint64 won = 0;
-    for (int n : r.winsByRows)
+    for (const auto &[row, n] : r.winsByRow)
         won += n;
     const qint64 played = won + r.lost + r.givenUp + r.abandoned;
     return played <= kMaxCount && r.withHint <= played && r.currentStreak <= r.bestStreak &&
@@ -85,26 +117,28 @@ DecodedRecord decodeRecord(const QByteArray &bytes)
     const QJsonObject o = document.object();
     if (o.value(QLatin1String("format")).toString() != kFormat)
         return {};
-    const auto version = wholeNumber(o.value(QLatin1String("version")), kMaxCount);
+    // Any later version is named as such, whatever else the file holds.
+    const auto version = wholeNumber(o.value(QLatin1String("version")), kMaxMs);
     if (!version || *version < 1)
         return {};
     if (*version > kRecordVersion)
         return {RecordFileState::Newer, {}};
     PlayerRecord record;
-    if (!readFigures(o, record))
+    if (!readFigures(o, *version, record))
         return {};
     return {RecordFileState::Good, record};
 }
 
 QByteArray encodeRecord(const PlayerRecord &r)
 {
-    QJsonArray wins;
-    for (int n : r.winsByRows)
-        wins.append(n);
+    QJsonObject wins;
+    for (const auto &[row, n] : r.winsByRow)
+        if (n > 0)
+            wins.insert(QString::number(row), n);
     QJsonObject o;
     o.insert(QLatin1String("format"), kFormat);
     o.insert(QLatin1String("version"), kRecordVersion);
-    o.insert(QLatin1String("winsByRows"), wins);
+    o.insert(QLatin1String("winsByRow"), wins);
     o.insert(QLatin1String("lost"), r.lost);
     o.insert(QLatin1String("givenUp"), r.givenUp);
     o.insert(QLatin1String("abandoned"), r.abandoned);

@@ -1,5 +1,6 @@
 #include "RecordStore.h"
 
+#include "OwnFile.h"
 #include "RecordFile.h"
 #include "Texts.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -20,29 +20,29 @@ namespace cromadix
 namespace
 {
 
-// A record is a few hundred bytes; anything far larger is not one.
-constexpr qint64 kMaxFileBytes = 64 * 1024;
-// Another copy of the game holds the lock for a few milliseconds at most.
-constexpr int kLockWaitMs = 3000;
+// Old copies of the game took the lock with QLockFile, which leaves "record.json.lock.rmlock"
+// (and longer) behind when killed at the wrong moment. Gone once this old: a live one lasts
+// milliseconds.
+constexpr qint64 kLeftoverLockAgeMs = 10'000;
 
-// A copy killed between creating the lock file and writing its name into it leaves a lock
-// that tells no owner: taken over once it is this old. A live owner cannot lose its lock so:
-// it holds it with the system's own lock too, which QLockFile checks before removing one.
-constexpr int kStaleLockMs = 1000;
-
-// Tries often, at slightly random moments: QLockFile's own waiting doubles its pauses, and
-// copies saving one after another could then take every turn from it. A lock left by a
-// copy that was killed is taken over.
-bool takeLock(QLockFile &lock)
+// At start-up only, before the window: waits for a copy that is replacing the file just now,
+// at slightly random moments, so that copies waiting together do not take every turn.
+bool waitForLock(FileLock &lock)
 {
-    lock.setStaleLockTime(kStaleLockMs);
-    const QDeadlineTimer deadline(kLockWaitMs);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+    const QDeadlineTimer deadline(RecordStore::kLockPatienceMs);
+    for (;;) {
+        switch (lock.tryLock()) {
+        case FileLock::State::Held:
+            return true;
+        case FileLock::State::Failed:
+            return false;
+        case FileLock::State::Busy:
+            break;
+        }
+        if (deadline.hasExpired())
             return false;
         QThread::msleep(2 + QRandomGenerator::global()->bounded(8));
     }
-    return true;
 }
 
 struct FileRead {
@@ -51,20 +51,27 @@ struct FileRead {
     QString reason; // why it could not be read
 };
 
+// Never follows a link nor opens anything but a regular file: a FIFO would block start-up.
 FileRead readRecordFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    const FileBytes file = readOwnFile(path, kRecordMaxBytes);
+    switch (file.kind) {
+    case FileKind::Missing:
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {FileRead::Unreadable, {}, file.errorString()};
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {FileRead::Unreadable, {}, file.errorString()};
-    if (bytes.size() > kMaxFileBytes)
+    case FileKind::Link:
+        return {FileRead::Unreadable, {}, texts::isALink()};
+    case FileKind::Other:
+        return {FileRead::Unreadable, {}, texts::notARegularFile()};
+    case FileKind::Unknown:
+        return {FileRead::Unreadable, {}, file.reason};
+    case FileKind::Regular:
+        break;
+    }
+    if (!file.read)
+        return {FileRead::Unreadable, {}, file.reason};
+    if (file.bytes.size() > kRecordMaxBytes)
         return {FileRead::Damaged, {}, {}};
-    const DecodedRecord decoded = decodeRecord(bytes);
+    const DecodedRecord decoded = decodeRecord(file.bytes);
     switch (decoded.state) {
     case RecordFileState::Good:
         return {FileRead::Good, decoded.record, {}};
@@ -106,18 +113,6 @@ QString problemOf(const FileRead &file)
     }
 }
 
-QString lockFailure(QLockFile::LockError error)
-{
-    switch (error) {
-    case QLockFile::LockFailedError:
-        return texts::recordBusy();
-    case QLockFile::PermissionError:
-        return texts::folderNotWritable();
-    default:
-        return texts::lockNotCreated();
-    }
-}
-
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -146,11 +141,11 @@ std::optional<QString> RecordStore::load()
     std::optional<QString> message;
     if (!usable(file)) {
         // Read once more under the lock: another copy of the game may be replacing it just now.
-        QLockFile lock(path_ + QStringLiteral(".lock"));
-        if (takeLock(lock)) {
+        FileLock lock(lockPath());
+        if (waitForLock(lock)) {
             file = readRecordFile(path_);
             if (!usable(file)) {
-                if (const auto kept = keepAside(asideKind(file))) {
+                if (const auto kept = keepAside(path_, asideKind(file))) {
                     message = texts::recordKeptAside(problemOf(file), native(*kept));
                     file = {};
                 }
@@ -168,47 +163,102 @@ std::optional<QString> RecordStore::load()
     return message;
 }
 
+void RecordStore::reread()
+{
+    if (readOnly_)
+        return;
+    const FileRead file = readRecordFile(path_);
+    if (!usable(file))
+        return;
+    onDisk_ = file.record; // a file removed by hand starts the record afresh, as a save does
+    current_ = onDisk_;
+    for (const GameEnd &end : pending_)
+        current_.add(end);
+}
+
 std::optional<QString> RecordStore::add(const GameEnd &end)
 {
     pending_.push_back(end);
     current_.add(end);
-    if (readOnly_) // told at start-up
+    if (readOnly_ || waiting()) // told at start-up; or carried by the save that waits
         return std::nullopt;
-    const Saved saved = save(false);
-    if (saved.ok || failureTold_)
-        return saved.notice;
-    failureTold_ = true;
-    return joined(saved.notice, texts::recordNotSaved(native(folder_), saved.failure));
+    return attempt();
 }
 
 std::optional<QString> RecordStore::clear()
 {
     if (readOnly_)
         return texts::recordNotCleared(native(folder_), texts::recordUnusable());
-    const Saved saved = save(true);
-    if (!saved.ok)
-        return joined(saved.notice, texts::recordNotCleared(native(folder_), saved.failure));
-    return saved.notice;
+    clearAt_ = pending_.size();
+    if (waiting())
+        return std::nullopt;
+    return attempt();
 }
 
-RecordStore::Saved RecordStore::save(bool clearing)
+std::optional<QString> RecordStore::retry()
+{
+    return waiting() ? attempt() : std::nullopt;
+}
+
+std::optional<QString> RecordStore::finish()
+{
+    std::optional<QString> message;
+    while (waiting()) {
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(8));
+        if (const auto said = attempt())
+            message = said;
+    }
+    return message;
+}
+
+std::optional<QString> RecordStore::attempt()
+{
+    const Saved saved = save();
+    if (saved.busy) {
+        if (!waitingUntil_)
+            waitingUntil_ = QDeadlineTimer(kLockPatienceMs);
+        if (!waitingUntil_->hasExpired())
+            return std::nullopt;
+    }
+    waitingUntil_.reset();
+    if (saved.ok)
+        return saved.notice;
+    if (clearAt_) {
+        clearAt_.reset();
+        return joined(saved.notice, texts::recordNotCleared(native(folder_), saved.failure));
+    }
+    if (failureTold_)
+        return saved.notice;
+    failureTold_ = true;
+    return joined(saved.notice, texts::recordNotSaved(native(folder_), saved.failure));
+}
+
+RecordStore::Saved RecordStore::save()
 {
     Saved saved;
     if (!QDir().mkpath(folder_)) {
         saved.failure = texts::folderNotCreated();
         return saved;
     }
-    QLockFile lock(path_ + QStringLiteral(".lock"));
-    if (!takeLock(lock)) {
-        saved.failure = lockFailure(lock.error());
+    FileLock lock(lockPath());
+    switch (lock.tryLock()) {
+    case FileLock::State::Held:
+        break;
+    case FileLock::State::Busy:
+        saved.busy = true;
+        saved.failure = texts::recordBusy();
+        return saved;
+    case FileLock::State::Failed:
+        saved.failure = lock.failure();
         return saved;
     }
+    removeLeftoverLocks();
 
     const FileRead file = readRecordFile(path_);
     PlayerRecord next = file.record; // a file removed by hand starts the record afresh
     if (!usable(file)) {
         // Broken since it was last read: kept aside, and what this run knew written again.
-        const auto kept = keepAside(asideKind(file));
+        const auto kept = keepAside(path_, asideKind(file));
         if (!kept) {
             saved.failure = texts::recordUnusable();
             return saved;
@@ -216,12 +266,12 @@ RecordStore::Saved RecordStore::save(bool clearing)
         saved.notice = texts::recordKeptAsideRewritten(problemOf(file), native(*kept));
         next = onDisk_;
     }
-    if (clearing)
+    if (clearAt_)
         next = {};
-    else
-        for (const GameEnd &end : pending_)
-            next.add(end);
+    for (std::size_t i = clearAt_.value_or(0); i < pending_.size(); ++i)
+        next.add(pending_[i]);
 
+    // The file is a regular one, or none: QSaveFile would write through a link.
     const QByteArray bytes = encodeRecord(next);
     QSaveFile out(path_);
     out.setDirectWriteFallback(false);
@@ -232,21 +282,22 @@ RecordStore::Saved RecordStore::save(bool clearing)
     }
     onDisk_ = next;
     pending_.clear();
+    clearAt_.reset();
     current_ = next;
     saved.ok = true;
     return saved;
 }
 
-std::optional<QString> RecordStore::keepAside(const QString &kind)
+void RecordStore::removeLeftoverLocks() const
 {
-    const QString stem = path_ + QLatin1Char('.') + kind + QLatin1Char('-') +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = stem;
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
-        name = stem + QLatin1Char('-') + QString::number(n);
-    if (!QDir().rename(path_, name))
-        return std::nullopt;
-    return name;
+    const QDir folder(folder_);
+    const QString pattern = QFileInfo(lockPath()).fileName() + QStringLiteral(".rmlock*");
+    const QDateTime old = QDateTime::currentDateTimeUtc().addMSecs(-kLeftoverLockAgeMs);
+    for (const QFileInfo &entry :
+         folder.entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!entry.isSymLink() && entry.lastModified().toUTC() < old)
+            QFile::remove(entry.filePath());
+    }
 }
 
 } // namespace cromadix

@@ -16,6 +16,9 @@ public:
     bool symbolsShown = false; // colour symbols on the pegs
 
     // Writes the settings; throws std::runtime_error, naming the file, when they cannot be kept.
+    // A file in their place that is not a regular one (a link, a FIFO, a folder) or cannot be
+    // read is kept aside first, never written through; that is then told the same way, after
+    // the settings have been written.
     void save() const;
 
     static QString fileName();

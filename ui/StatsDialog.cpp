@@ -88,7 +88,7 @@ void StatsDialog::setRecord(const PlayerRecord &r)
     averageRows_->setText(decimal(r.averageWinRows()));
     currentStreak_->setNum(r.currentStreak);
     bestStreak_->setNum(r.bestStreak);
-    chart_->setWins(r.winsByRows);
+    chart_->setWins(r.winsByRow);
     clear_->setEnabled(!(r == PlayerRecord{}));
 }
 

@@ -3,13 +3,13 @@
 // once at start-up and its file written only when a game ends.
 #include "Uinicio.h"
 
-#include "Texts.h"
 #include "BoardAccessibility.h"
 #include "BoardMenu.h"
 #include "ErrorBox.h"
 #include "RecordStore.h"
 #include "StatsDialog.h"
 #include "TPanel.h"
+#include "Texts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,16 +21,39 @@ namespace cromadix
 {
 
 // Hears how each game ends and keeps it in the record; holds a problem found at start-up until
-// the window has been drawn, so that its box opens over the game rather than before it.
+// the window has been drawn, so that its box opens over the game rather than before it. A save
+// that finds the file held by another copy of the game is tried again from the event loop, so
+// the window never stops to wait for it.
 class TForm1::RecordKeeper : public QObject, public GameObserver
 {
 public:
+    // Another copy holds the file for a few milliseconds at a time.
+    static constexpr int kRetryMs = 15;
+
     RecordKeeper(TForm1 &window, const QString &folder)
         : QObject(&window), store(folder), window_(window)
     {
+        retry_.setInterval(kRetryMs);
+        connect(&retry_, &QTimer::timeout, this, [this] { settle(store.retry()); });
     }
+    // The last games of a run are kept even when the window is already gone.
+    ~RecordKeeper() override { store.finish(); }
 
-    void gameEnded(const GameEnd &end) override { window_.tellAboutRecord(store.add(end)); }
+    void gameEnded(const GameEnd &end) override { settle(store.add(end)); }
+
+    // What a save or a clear said, now or after waiting.
+    void settle(const std::optional<QString> &message)
+    {
+        window_.tellAboutRecord(message);
+        if (store.waiting()) {
+            if (!retry_.isActive())
+                retry_.start();
+            return;
+        }
+        retry_.stop();
+        if (window_.stats_)
+            window_.stats_->setRecord(store.record());
+    }
 
     void tellWhenDrawn(const QString &problem)
     {
@@ -52,6 +75,7 @@ protected:
 
 private:
     TForm1 &window_;
+    QTimer retry_;
     std::optional<QString> problem_;
 };
 
@@ -127,9 +151,11 @@ void TForm1::EstadisticasClick()
         connect(stats_, &StatsDialog::clearConfirmed, this, [this] {
             if (const std::optional<QString> failed = recordStore().clear())
                 showErrorBox(stats_, *failed);
-            stats_->setRecord(recordStore().record());
+            recordKeeper_->settle(std::nullopt);
         });
     }
+    // Other copies of the game may have added games since this one started.
+    recordStore().reread();
     stats_->setRecord(recordStore().record());
     stats_->exec();
 }

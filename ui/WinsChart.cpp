@@ -30,7 +30,7 @@ void WinsChart::setWins(const Wins &wins)
     wins_ = wins;
     QStringList counts;
     for (int r = 1; r <= kRows; ++r)
-        counts << QStringLiteral("%1: %2").arg(r).arg(wins_[r - 1]);
+        counts << QStringLiteral("%1: %2").arg(r).arg(winsAt(r));
     setAccessibleName(texts::statsChartTitle());
     setAccessibleDescription(texts::statsChartDescription(counts.join(QStringLiteral(", "))));
     update();
@@ -51,10 +51,18 @@ QRect WinsChart::plotArea() const
     return {left, kMargin + text, width, std::max(1, height() - 2 * kMargin - 2 * text)};
 }
 
+int WinsChart::winsAt(int row) const
+{
+    const auto it = wins_.find(row);
+    return it == wins_.end() ? 0 : it->second;
+}
+
 QRect WinsChart::barRect(int row) const
 {
-    const int most = *std::max_element(wins_.begin(), wins_.end());
-    const int count = wins_[row - 1];
+    int most = 0;
+    for (int r = 1; r <= kRows; ++r)
+        most = std::max(most, winsAt(r));
+    const int count = winsAt(row);
     if (count == 0)
         return {};
     const QRect plot = plotArea();
@@ -75,7 +83,7 @@ void WinsChart::drawBar(QPainter &painter, int row)
         return;
     painter.fillRect(bar, kBarColour);
     const QRect above(slot.left(), bar.top() - text, slot.width(), text);
-    painter.drawText(above, Qt::AlignCenter, QString::number(wins_[row - 1]));
+    painter.drawText(above, Qt::AlignCenter, QString::number(winsAt(row)));
 }
 
 void WinsChart::paintEvent(QPaintEvent *)

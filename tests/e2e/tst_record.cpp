@@ -169,10 +169,9 @@ void RecordTest::gameWonByHintsIsInTheStatisticsAndTheRecordFile()
     QFile file(h.gameFolder() + QStringLiteral("/data/Cromadix/Cromadix/record.json"));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QJsonObject record = QJsonDocument::fromJson(file.readAll()).object();
-    QJsonArray expectedWins;
-    for (int r = 1; r <= kRows; ++r)
-        expectedWins.append(r == row ? 1 : 0);
-    QCOMPARE(record.value(QLatin1String("winsByRows")).toArray(), expectedWins);
+    // Wins by the number of the row they were won at.
+    const QJsonObject expectedWins{{QString::number(row), 1}};
+    QCOMPARE(record.value(QLatin1String("winsByRow")).toObject(), expectedWins);
     for (const char *none : {"lost", "givenUp", "abandoned"})
         QCOMPARE(record.value(QLatin1String(none)).toInt(-1), 0);
     QCOMPARE(record.value(QLatin1String("withHint")).toInt(), 1);

@@ -3,9 +3,11 @@
 //
 //   record_writer <folder> <games, 0 for ever> <won|lost|givenUp>
 
+#include "PegColour.h"
 #include "RecordStore.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdio>
 
@@ -38,7 +40,13 @@ int main(int argc, char *argv[])
             end.rows = int(n % kRows) + 1; // files of different lengths
             end.elapsedMs = n * 1000;
         }
-        if (const auto message = store.add(end)) {
+        std::optional<QString> message = store.add(end);
+        // Another copy holds the file: tried again, as the game's window does from its event loop.
+        while (!message && store.waiting()) {
+            QThread::msleep(1);
+            message = store.retry();
+        }
+        if (message) {
             std::fprintf(stderr, "game %lld: %s\n", n, qPrintable(*message));
             return 3;
         }

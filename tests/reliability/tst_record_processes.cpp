@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <random>
 
 using namespace cromadix;
@@ -45,6 +46,7 @@ class RecordProcessesTest : public QObject
 private slots:
     void aKillAtAnyMomentLeavesTheOldOrTheNewRecord();
     void copiesWritingTogetherLoseNoGame();
+    void fullDiskGivesTheRealCause();
 };
 
 void RecordProcessesTest::aKillAtAnyMomentLeavesTheOldOrTheNewRecord()
@@ -107,8 +109,30 @@ void RecordProcessesTest::copiesWritingTogetherLoseNoGame()
     QCOMPARE(record.record.abandoned, 0);
     // Every game of the one that won is there, with its time.
     QCOMPARE(record.record.winTimeTotalMs, qint64(kGames) * (kGames + 1) / 2 * 1000);
+    // Nothing else left behind but the lock file, which stays for the next save.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("record.json")});
+             (QStringList{QStringLiteral("record.json"), QStringLiteral("record.json.lock")}));
+}
+
+void RecordProcessesTest::fullDiskGivesTheRealCause()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A small file system of its own, filled up, in a mount namespace of the writer's own (a
+    // user namespace makes that possible without root).
+    QProcess writer;
+    writer.setProgram(QStringLiteral("unshare"));
+    writer.setArguments({QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                         QStringLiteral(R"(mount -t tmpfs -o size=64k tmpfs "$1" || exit 90
+                           head -c 1M /dev/zero > "$1/relleno" 2>/dev/null
+                           exec "$2" "$1" 1 lost)"),
+                         QStringLiteral("sh"), dir.path(), QStringLiteral(RECORD_WRITER)});
+    writer.start();
+    QVERIFY(writer.waitForFinished(20'000));
+    const QString said = QString::fromLocal8Bit(writer.readAllStandardError());
+    QVERIFY2(writer.exitCode() != 90, qPrintable(said));
+    QCOMPARE(writer.exitCode(), 3); // the game could not be saved
+    QVERIFY2(said.contains(qt_error_string(ENOSPC)), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(RecordProcessesTest)

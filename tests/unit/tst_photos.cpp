@@ -187,6 +187,8 @@ private slots:
     void preparingTheFolderLeavesAnythingAlreadyThere();
     void photosGoBesideTheProgramOnlyWhereTheyCan_data();
     void photosGoBesideTheProgramOnlyWhereTheyCan();
+    void installedCopyNeverKeepsPhotosBesideItself_data();
+    void installedCopyNeverKeepsPhotosBesideItself();
     void picturesFolderIsMadeOnFirstUse();
     void folderStateSaysWhatStandsThere_data();
     void folderStateSaysWhatStandsThere();
@@ -383,6 +385,50 @@ void PhotosTest::photosGoBesideTheProgramOnlyWhereTheyCan()
     }
 }
 
+void PhotosTest::installedCopyNeverKeepsPhotosBesideItself_data()
+{
+    QTest::addColumn<QString>("program"); // under a scratch root; "usr" stands for the system's
+    QTest::addColumn<bool>("inPictures");
+    QTest::newRow("the system folder itself") << "usr" << true;
+    QTest::newRow("below it") << "usr/games" << true;
+    QTest::newRow("deep below it") << "usr/local/lib/cromadix/bin" << true;
+    QTest::newRow("reached through a link") << "enlace/games" << true;
+    QTest::newRow("a name that only starts like it") << "usrx/games" << false;
+    QTest::newRow("a build folder") << "src/cromadix/build/ui" << false;
+}
+
+void PhotosTest::installedCopyNeverKeepsPhotosBesideItself()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, inPictures);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const char *folder :
+         {"usr/games", "usr/local/lib/cromadix/bin", "usrx/games", "src/cromadix/build/ui"})
+        QVERIFY(QDir(root.path()).mkpath(folder));
+    QVERIFY(QFile::link(root.filePath("usr"), root.filePath("enlace")));
+    const QString exeDir = root.filePath(program);
+    const QString pictures = root.filePath("Imágenes");
+    const QStringList system{root.filePath("usr")};
+
+    // Every folder here may be written, as /usr/games may by root.
+    const auto before = snapshot(root.path());
+    const PhotosFolder chosen = choosePhotosFolder(exeDir, pictures, system);
+    QCOMPARE(chosen.inPictures, inPictures);
+    if (inPictures) {
+        QCOMPARE(chosen.path, pictures + "/Cromadix");
+        QCOMPARE(snapshot(root.path()), before);
+    } else {
+        QCOMPARE(chosen.path, exeDir + "/fotos");
+    }
+
+    // The real list: all of /usr, and the folder this build installs the program into.
+    const QStringList real = systemProgramFolders();
+    QVERIFY(isWithin(QStringLiteral("/usr/games"), real));
+    QVERIFY(isWithin(QStringLiteral("/usr/local/bin"), real));
+    QVERIFY(!isWithin(root.filePath(program), real));
+}
+
 void PhotosTest::picturesFolderIsMadeOnFirstUse()
 {
     QTemporaryDir root;
@@ -513,6 +559,15 @@ void PhotosTest::fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse_data()
     QTest::newRow("lone low surrogate at the end") << "x" + QString(QChar(0xde00)) << "x_" + s;
     QTest::newRow("surrogates in the wrong order")
         << QString(QChar(0xde00)) + QChar(0xd83d) << "__" + s;
+    // Each bidirectional control, which would show "x<control>exe.pdb" as if it ended in ".exe".
+    for (const char16_t c :
+         {0x202a, 0x202b, 0x202c, 0x202d, 0x202e, 0x2066, 0x2067, 0x2068, 0x2069})
+        QTest::addRow("bidirectional control U+%04X", unsigned(c))
+            << "x" + QString(QChar(c)) + "exe.pdb"
+            << "x_exe.pdb" + s;
+    // The marks beside them only set a direction: kept.
+    QTest::newRow("left-to-right and right-to-left marks")
+        << QString::fromUtf16(u"\u200fAna\u200e") << QString::fromUtf16(u"\u200fAna\u200e") + s;
 }
 
 void PhotosTest::fileNameKeepsTheNameAndReplacesWhatFileSystemsRefuse()

@@ -1,3 +1,4 @@
+#include "PegColour.h"
 #include "PlayerRecord.h"
 #include "RecordFile.h"
 
@@ -52,15 +53,15 @@ PlayerRecord recordOf(const QString &script)
 }
 
 // The figures as one line: played won lost givenUp abandoned withHint | rate | best average
-// ms | average rows | current best streak | wins by rows 1..12.
+// ms | average rows | current best streak | wins as "row:count", rows without a win left out.
 QString figures(const PlayerRecord &r)
 {
     const auto opt = [](const auto &v, int decimals = 0) {
         return v ? QString::number(double(*v), 'f', decimals) : QStringLiteral("-");
     };
     QString wins;
-    for (int n : r.winsByRows)
-        wins += QString::number(n) + QLatin1Char(' ');
+    for (const auto &[row, n] : r.winsByRow)
+        wins += QStringLiteral("%1:%2 ").arg(row).arg(n);
     return QStringLiteral("%1 %2 %3 %4 %5 %6 | %7 | %8 %9 | %10 | %11 %12 | %13")
         .arg(r.played())
         .arg(r.won())
@@ -75,14 +76,31 @@ QString figures(const PlayerRecord &r)
         .arg(wins.trimmed());
 }
 
-QByteArray withField(const PlayerRecord &r, const char *key, const QJsonValue &value)
+QByteArray withField(const QByteArray &json, const char *key, const QJsonValue &value)
 {
-    QJsonObject o = QJsonDocument::fromJson(encodeRecord(r)).object();
+    QJsonObject o = QJsonDocument::fromJson(json).object();
     if (value.isUndefined())
         o.remove(QLatin1String(key));
     else
         o.insert(QLatin1String(key), value);
     return QJsonDocument(o).toJson();
+}
+
+QByteArray withField(const PlayerRecord &r, const char *key, const QJsonValue &value)
+{
+    return withField(encodeRecord(r), key, value);
+}
+
+// r with the wins at some rows set, 0 for none.
+PlayerRecord withWins(PlayerRecord r, std::initializer_list<std::pair<const int, int>> wins)
+{
+    for (const auto &[row, n] : wins) {
+        if (n > 0)
+            r.winsByRow[row] = n;
+        else
+            r.winsByRow.erase(row);
+    }
+    return r;
 }
 
 } // namespace
@@ -96,6 +114,10 @@ private slots:
     void fileKeepsEveryFigure();
     void filesThatAreNotARecord_data();
     void filesThatAreNotARecord();
+    void filesOfOtherShapesRead_data();
+    void filesOfOtherShapesRead();
+    void recordAtItsBoundsStaysReadable_data();
+    void recordAtItsBoundsStaysReadable();
 };
 
 void RecordTest::figuresOfARecord_data()
@@ -104,35 +126,31 @@ void RecordTest::figuresOfARecord_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("nothing yet") << ""
-                                 << "0 0 0 0 0 0 | - | - - | - | 0 0 | 0 0 0 0 0 0 0 0 0 0 0 0";
+                                 << "0 0 0 0 0 0 | - | - - | - | 0 0 | ";
     QTest::newRow("one win") << "W4:125.5"
-                             << "1 1 0 0 0 0 | 1.0000 | 125500 125500 | 4.000 | 1 1 | "
-                                "0 0 0 1 0 0 0 0 0 0 0 0";
+                             << "1 1 0 0 0 0 | 1.0000 | 125500 125500 | 4.000 | 1 1 | 4:1";
     QTest::newRow("win at row 1 in no time") << "W1:0"
-                                             << "1 1 0 0 0 0 | 1.0000 | 0 0 | 1.000 | 1 1 | "
-                                                "1 0 0 0 0 0 0 0 0 0 0 0";
+                                             << "1 1 0 0 0 0 | 1.0000 | 0 0 | 1.000 | 1 1 | 1:1";
     QTest::newRow("only losses") << "L G0 A3"
-                                 << "3 0 1 1 1 0 | 0.0000 | - - | - | 0 0 | "
-                                    "0 0 0 0 0 0 0 0 0 0 0 0";
+                                 << "3 0 1 1 1 0 | 0.0000 | - - | - | 0 0 | ";
     QTest::newRow("streak broken by each kind of end")
         << "W2:10 W3:20 L W5:30 G1 W6:40 W7:50 W8:60 A2 W12:70"
-        << "10 7 1 1 1 0 | 0.7000 | 10000 40000 | 6.143 | 1 3 | 0 1 1 0 1 1 1 1 0 0 0 1";
+        << "10 7 1 1 1 0 | 0.7000 | 10000 40000 | 6.143 | 1 3 | 2:1 3:1 5:1 6:1 7:1 8:1 12:1";
     QTest::newRow("streak still running") << "L W5:30 W5:40 W6:50"
                                           << "4 3 1 0 0 0 | 0.7500 | 30000 40000 | 5.333 | "
-                                             "3 3 | 0 0 0 0 2 1 0 0 0 0 0 0";
+                                             "3 3 | 5:2 6:1";
     // A hinted win counts and keeps the streak, but its time is no best time.
     QTest::newRow("hints") << "W3:5h W4:90 Gh W2:3h"
                            << "4 3 0 1 0 3 | 0.7500 | 90000 32667 | 3.000 | 1 2 | "
-                              "0 1 1 1 0 0 0 0 0 0 0 0";
+                              "2:1 3:1 4:1";
     QTest::newRow("every win hinted") << "W5:60h"
                                       << "1 1 0 0 0 1 | 1.0000 | - 60000 | 5.000 | "
-                                         "1 1 | 0 0 0 0 1 0 0 0 0 0 0 0";
+                                         "1 1 | 5:1";
     QTest::newRow("averages round to the nearest ms") << "W1:0.001 W1:0.002"
                                                       << "2 2 0 0 0 0 | 1.0000 | 1 2 | 1.000 | "
-                                                         "2 2 | 2 0 0 0 0 0 0 0 0 0 0 0";
+                                                         "2 2 | 1:2";
     QTest::newRow("one win in three") << "W3:30 L L"
-                                      << "3 1 2 0 0 0 | 0.3333 | 30000 30000 | 3.000 | 0 1 | "
-                                         "0 0 1 0 0 0 0 0 0 0 0 0";
+                                      << "3 1 2 0 0 0 | 0.3333 | 30000 30000 | 3.000 | 0 1 | 3:1";
 }
 
 void RecordTest::figuresOfARecord()
@@ -178,15 +196,33 @@ void RecordTest::filesThatAreNotARecord_data()
     QTest::newRow("no version") << withField(r, "version", QJsonValue::Undefined) << damaged;
     QTest::newRow("version 0") << withField(r, "version", 0) << damaged;
     QTest::newRow("version as text") << withField(r, "version", "1") << damaged;
-    QTest::newRow("newer version") << withField(r, "version", 2) << RecordFileState::Newer;
+    const int later = kRecordVersion + 1;
+    QTest::newRow("newer version") << withField(r, "version", later) << RecordFileState::Newer;
     QTest::newRow("newer version, other fields")
-        << QByteArray(R"({"format": "cromadix-record", "version": 7, "games": []})")
+        << QStringLiteral(R"({"format": "cromadix-record", "version": %1, "games": []})")
+               .arg(later + 5)
+               .toUtf8()
         << RecordFileState::Newer;
+    QTest::newRow("far newer version") << withField(r, "version", 1e12) << RecordFileState::Newer;
+    QTest::newRow("fractional version") << withField(r, "version", later + 0.5) << damaged;
     QTest::newRow("a count missing") << withField(r, "lost", QJsonValue::Undefined) << damaged;
     QTest::newRow("negative count") << withField(r, "abandoned", -1) << damaged;
     QTest::newRow("fractional count") << withField(r, "lost", 1.5) << damaged;
     QTest::newRow("huge count") << withField(r, "lost", 1e12) << damaged;
-    QTest::newRow("eleven rows") << withField(r, "winsByRows", QJsonArray{1, 2}) << damaged;
+    QTest::newRow("wins as a list") << withField(r, "winsByRow", QJsonArray{1, 2}) << damaged;
+    QTest::newRow("wins missing") << withField(r, "winsByRow", QJsonValue::Undefined) << damaged;
+    QTest::newRow("row 0") << withField(r, "winsByRow", QJsonObject{{"0", 1}}) << damaged;
+    QTest::newRow("negative row") << withField(r, "winsByRow", QJsonObject{{"-1", 1}}) << damaged;
+    QTest::newRow("row not written in full")
+        << withField(r, "winsByRow", QJsonObject{{"05", 1}}) << damaged;
+    QTest::newRow("row not a number")
+        << withField(r, "winsByRow", QJsonObject{{"cinco", 1}}) << damaged;
+    QTest::newRow("row beyond the format's")
+        << withField(r, "winsByRow", QJsonObject{{QString::number(kRecordMaxRow + 1), 1}})
+        << damaged;
+    QTest::newRow("negative wins") << withField(r, "winsByRow", QJsonObject{{"3", -1}}) << damaged;
+    QTest::newRow("version 1 without its list")
+        << withField(withField(r, "version", 1), "winsByRow", QJsonValue::Undefined) << damaged;
     QTest::newRow("streak above the best") << withField(r, "currentStreak", 3) << damaged;
     QTest::newRow("best streak above the wins") << withField(r, "bestStreak", 9) << damaged;
     QTest::newRow("best time above the total") << withField(r, "bestWinMs", 1e9) << damaged;
@@ -202,6 +238,87 @@ void RecordTest::filesThatAreNotARecord()
     const DecodedRecord decoded = decodeRecord(bytes);
     QCOMPARE(decoded.state, state);
     QVERIFY(decoded.record == PlayerRecord{});
+}
+
+void RecordTest::filesOfOtherShapesRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    const PlayerRecord r = recordOf(QStringLiteral("W2:10 W3:20 L W5:30h G1 W2:5"));
+    const QString same = figures(r);
+    // As the first version wrote it: a list a row long for each row of the board.
+    QJsonArray list;
+    for (int row = 1; row <= kRows; ++row)
+        list.append(r.winsAt(row));
+    const QByteArray first =
+        withField(withField(r, "version", 1), "winsByRow", QJsonValue::Undefined);
+    QTest::newRow("version 1") << withField(first, "winsByRows", list) << same;
+
+    // Kept by a game with more rows, or fewer, than this one: every win counts where it was won.
+    QJsonArray longer = list;
+    longer.append(0);
+    longer.append(4);
+    QTest::newRow("version 1, two rows more")
+        << withField(first, "winsByRows", longer) << figures(withWins(r, {{kRows + 2, 4}}));
+    QTest::newRow("version 1, rows short of this board's")
+        << withField(first, "winsByRows", QJsonArray{0, 2, 1}) << figures(withWins(r, {{5, 0}}));
+    const QString beyond = QString::number(kRows + 3);
+    QTest::newRow("a row beyond this board's")
+        << withField(r, "winsByRow", QJsonObject{{"2", 2}, {"3", 1}, {"5", 1}, {beyond, 6}})
+        << figures(withWins(r, {{kRows + 3, 6}}));
+    QTest::newRow("rows written with no win")
+        << withField(r, "winsByRow", QJsonObject{{"1", 0}, {"2", 2}, {"3", 1}, {"5", 1}}) << same;
+}
+
+void RecordTest::filesOfOtherShapesRead()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    const DecodedRecord decoded = decodeRecord(bytes);
+    QCOMPARE(decoded.state, RecordFileState::Good);
+    QCOMPARE(figures(decoded.record), expected);
+    // Written again in this version's shape, nothing is lost.
+    const DecodedRecord again = decodeRecord(encodeRecord(decoded.record));
+    QCOMPARE(again.state, RecordFileState::Good);
+    QVERIFY(again.record == decoded.record);
+}
+
+void RecordTest::recordAtItsBoundsStaysReadable_data()
+{
+    QTest::addColumn<PlayerRecord>("record");
+    QTest::addColumn<QString>("games");
+    constexpr qint64 most = PlayerRecord::kMaxGames;
+
+    PlayerRecord oneShort = recordOf(QStringLiteral("W4:10"));
+    oneShort.lost = int(most - 2);
+    QTest::newRow("one game short of the bound") << oneShort << "L W3:1 G2h A1";
+    PlayerRecord full = oneShort;
+    full.lost = int(most - 1);
+    for (const char *games : {"L", "W3:1", "G2h", "A1"})
+        QTest::addRow("at the bound, then %s", games) << full << games;
+    PlayerRecord streaks = recordOf(QStringLiteral("W1:1 W1:1"));
+    streaks.winsByRow[1] = int(most);
+    streaks.bestStreak = int(most);
+    streaks.currentStreak = int(most);
+    QTest::newRow("every game a win, at the bound") << streaks << "W2:1 W2:1";
+    PlayerRecord time = recordOf(QStringLiteral("W4:10"));
+    time.winTimeTotalMs = PlayerRecord::kMaxTimeMs - 1;
+    QTest::newRow("time at its bound") << time << "W5:60 W6:1";
+}
+
+void RecordTest::recordAtItsBoundsStaysReadable()
+{
+    QFETCH(PlayerRecord, record);
+    QFETCH(QString, games);
+    QCOMPARE(decodeRecord(encodeRecord(record)).state, RecordFileState::Good);
+    for (const GameEnd &end : ::games(games))
+        record.add(end);
+    QVERIFY(record.played() <= PlayerRecord::kMaxGames);
+    QVERIFY(record.winTimeTotalMs <= PlayerRecord::kMaxTimeMs);
+    const DecodedRecord back = decodeRecord(encodeRecord(record));
+    QCOMPARE(back.state, RecordFileState::Good);
+    QVERIFY(back.record == record);
 }
 
 QTEST_APPLESS_MAIN(RecordTest)

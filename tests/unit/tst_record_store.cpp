@@ -1,4 +1,8 @@
+#include "FifoWatch.h"
 #include "FileTree.h"
+#include "OwnFile.h"
+#include "PegColour.h"
+#include "PlainUserAccess.h"
 #include "RecordFile.h"
 #include "RecordStore.h"
 #include "Texts.h"
@@ -7,13 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/fsuid.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 using namespace cromadix;
+using cromadix::test::FifoWatch;
+using cromadix::test::PlainUserAccess;
 using cromadix::test::readAll;
 using cromadix::test::snapshot;
 using cromadix::test::writeFile;
@@ -34,30 +40,6 @@ PlayerRecord recordWith(std::initializer_list<GameEnd> ends)
         r.add(e);
     return r;
 }
-
-// Permissions stop root from nothing; while this lives, the thread's file access is checked
-// as the user "nobody" instead, so that read-only folders and unreadable files are real.
-class PlainUserAccess
-{
-public:
-    static constexpr uid_t kNobody = 65534;
-    PlainUserAccess()
-    {
-        if (::geteuid() != 0)
-            return;
-        ::setfsuid(kNobody);
-        switched_ = ::setfsuid(kNobody) == int(kNobody);
-    }
-    ~PlainUserAccess()
-    {
-        if (::geteuid() == 0)
-            ::setfsuid(0);
-    }
-    bool works() const { return ::geteuid() != 0 || switched_; }
-
-private:
-    bool switched_ = false;
-};
 
 bool setMode(const QString &path, QFile::Permissions mode)
 {
@@ -82,7 +64,8 @@ struct Folder {
     // Every file but the record and its lock: the ones kept aside.
     QStringList keptAside() const
     {
-        QStringList names = QDir(path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QStringList names =
+            QDir(path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         names.removeAll(QStringLiteral("record.json"));
         names.removeAll(QStringLiteral("record.json.lock"));
         return names;
@@ -104,6 +87,7 @@ private slots:
     void recordSurvivesARestart();
     void unusableFileIsKeptAsideAndTheRecordStartsAfresh_data();
     void unusableFileIsKeptAsideAndTheRecordStartsAfresh();
+    void fileBrokenWhileRunningIsKeptAsideAndWrittenAgain_data();
     void fileBrokenWhileRunningIsKeptAsideAndWrittenAgain();
     void fileThatCannotBeKeptAsideIsNeverWrittenOver();
     void readOnlyFolderIsToldOnceAndNoGameIsLost();
@@ -111,8 +95,11 @@ private slots:
     void copiesMergeTheirGames();
     void clearingEmptiesTheFileForEveryCopy();
     void clearingThatFailsKeepsTheRecord();
-    void busyLockIsTold();
-    void lockLeftEmptyByAKilledCopyIsTakenOver();
+    void busyLockIsWaitedForWithoutStopping();
+    void lockThatIsNoFileGivesTheRealCause_data();
+    void lockThatIsNoFileGivesTheRealCause();
+    void lockOfAKilledCopyIsFreeAndItsLeftoversGo();
+    void rereadBringsTheGamesOfOtherCopies();
 };
 
 void RecordStoreTest::recordSurvivesARestart()
@@ -132,47 +119,79 @@ void RecordStoreTest::recordSurvivesARestart()
     QCOMPARE(again.filePath(), nested + QStringLiteral("/record.json"));
 }
 
+// Puts in the record's place what a row of the tables below names: "folder", "fifo", "link" (to
+// a record of someone else's, outside the folder, holding bytes), "dangling link", or the
+// bytes themselves in a regular file. The path of what a link points to, if any.
+QString putInPlace(const Folder &f, const QString &what, const QByteArray &bytes)
+{
+    const QString target = f.root.filePath(QStringLiteral("de-otro.json"));
+    if (what == QLatin1String("folder"))
+        QDir().mkpath(f.file() + QStringLiteral("/dentro"));
+    else if (what == QLatin1String("fifo"))
+        ::mkfifo(QFile::encodeName(f.file()).constData(), 0644);
+    else if (what == QLatin1String("link") && writeFile(target, bytes))
+        QFile::link(target, f.file());
+    else if (what == QLatin1String("dangling link"))
+        QFile::link(target, f.file());
+    else
+        writeFile(f.file(), bytes);
+    return what.contains(QLatin1String("link")) ? target : QString();
+}
+
 void RecordStoreTest::unusableFileIsKeptAsideAndTheRecordStartsAfresh_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("kind"); // "folder": a folder stands in its place
+    QTest::addColumn<QString>("what"); // see putInPlace
+    QTest::addColumn<QString>("kind"); // in the name it is kept aside under
     QTest::addColumn<QString>("problem");
 
     const QByteArray good = encodeRecord(recordWith({win(3), kLoss}));
     const QString damaged = texts::recordDamaged();
-    QTest::newRow("empty") << QByteArray() << "corrupt" << damaged;
-    QTest::newRow("cut short") << good.left(40) << "corrupt" << damaged;
-    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << "corrupt" << damaged;
-    QTest::newRow("much too long") << QByteArray(200'000, ' ') + good << "corrupt" << damaged;
+    const QString unreadable = texts::recordUnreadable(QString()).chopped(1);
+    const QString file = QStringLiteral("file");
+    QTest::newRow("empty") << QByteArray() << file << "corrupt" << damaged;
+    QTest::newRow("cut short") << good.left(40) << file << "corrupt" << damaged;
+    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << file << "corrupt"
+                             << damaged;
+    QTest::newRow("longer than a record can be")
+        << QByteArray(kRecordMaxBytes + 1 - good.size(), ' ') + good << file << "corrupt"
+        << damaged;
     QTest::newRow("newer version")
-        << QByteArray(R"({"format": "cromadix-record", "version": 2, "partidas": [1, 2]})")
-        << "newer" << texts::recordNewer();
-    QTest::newRow("no read permission")
-        << good << "unreadable" << texts::recordUnreadable(QString()).chopped(2);
-    QTest::newRow("a folder in its place")
-        << QByteArray() << "folder" << texts::recordUnreadable(QString()).chopped(2);
+        << QStringLiteral(R"({"format": "cromadix-record", "version": %1, "partidas": [1, 2]})")
+               .arg(kRecordVersion + 1)
+               .toUtf8()
+        << file << "newer" << texts::recordNewer();
+    QTest::newRow("no read permission") << good << "unreadable"
+                                        << "unreadable" << unreadable.chopped(1);
+    QTest::newRow("a folder in its place") << QByteArray() << "folder"
+                                           << "unreadable" << unreadable + texts::notARegularFile();
+    QTest::newRow("a FIFO in its place") << QByteArray() << "fifo"
+                                         << "unreadable" << unreadable + texts::notARegularFile();
+    QTest::newRow("a link to another's record") << good << "link"
+                                                << "unreadable" << unreadable + texts::isALink();
+    QTest::newRow("a link to nothing") << QByteArray() << "dangling link"
+                                       << "unreadable" << unreadable + texts::isALink();
 }
 
 void RecordStoreTest::unusableFileIsKeptAsideAndTheRecordStartsAfresh()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, what);
     QFETCH(QString, kind);
     QFETCH(QString, problem);
     Folder f;
-    if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkpath(f.file() + QStringLiteral("/dentro")));
-        kind = QStringLiteral("unreadable");
-    } else {
-        QVERIFY(writeFile(f.file(), bytes));
-    }
-    if (kind == QLatin1String("unreadable"))
+    const QString target = putInPlace(f, what, bytes);
+    QVERIFY(fileKind(f.file()) != FileKind::Missing);
+    if (what == QLatin1String("unreadable"))
         QVERIFY(setMode(f.file(), {}));
+    // Never read through: a FIFO would hold the start-up for ever.
+    const FifoWatch fifo(f.file());
 
     std::optional<PlainUserAccess> user(std::in_place);
-    if (!user->works())
-        QSKIP("file access cannot be checked as a plain user here");
+    QVERIFY2(user->works(), "file access cannot be checked as a plain user here");
     RecordStore store(f.path());
     const std::optional<QString> message = store.load();
+    QVERIFY(!fifo.readerSeen());
     QVERIFY(message);
     QVERIFY2(message->startsWith(problem), qPrintable(*message));
     QCOMPARE(f.keptAside().size(), 1);
@@ -185,28 +204,62 @@ void RecordStoreTest::unusableFileIsKeptAsideAndTheRecordStartsAfresh()
     // The record goes on in a new file; what was kept aside is never touched again.
     QCOMPARE(store.add(win(5)), std::nullopt);
     user.reset();
+    QCOMPARE(fileKind(f.file()), FileKind::Regular);
     QVERIFY(f.onDisk() == recordWith({win(5)}));
-    setMode(QDir(f.path()).filePath(kept), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (QFileInfo(QDir(f.path()).filePath(kept)).isFile())
-        QCOMPARE(readAll(QDir(f.path()).filePath(kept)), bytes);
+    const QString keptPath = QDir(f.path()).filePath(kept);
+    setMode(keptPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (fileKind(keptPath) == FileKind::Regular)
+        QCOMPARE(readAll(keptPath), bytes);
     QCOMPARE(f.keptAside(), QStringList{kept});
+    if (!target.isEmpty()) {
+        // A link is kept aside as the link it is; what it points to is left as it was.
+        QCOMPARE(QFileInfo(keptPath).symLinkTarget(), target);
+        QCOMPARE(QFileInfo::exists(target), !bytes.isEmpty());
+        if (!bytes.isEmpty())
+            QCOMPARE(readAll(target), bytes);
+    }
+}
+
+void RecordStoreTest::fileBrokenWhileRunningIsKeptAsideAndWrittenAgain_data()
+{
+    QTest::addColumn<QString>("what"); // see putInPlace
+    QTest::addColumn<QString>("problem");
+    const QString unreadable = texts::recordUnreadable(QString()).chopped(1);
+    QTest::newRow("cut short") << "file" << texts::recordDamaged();
+    QTest::newRow("replaced by a link to another's record")
+        << "link" << unreadable + texts::isALink();
+    QTest::newRow("replaced by a link to nothing")
+        << "dangling link" << unreadable + texts::isALink();
+    QTest::newRow("replaced by a FIFO") << "fifo" << unreadable + texts::notARegularFile();
 }
 
 void RecordStoreTest::fileBrokenWhileRunningIsKeptAsideAndWrittenAgain()
 {
+    QFETCH(QString, what);
+    QFETCH(QString, problem);
     Folder f;
     QVERIFY(writeFile(f.file(), encodeRecord(recordWith({win(2), win(3)}))));
     RecordStore store(f.path());
     QCOMPARE(store.load(), std::nullopt);
-    QVERIFY(writeFile(f.file(), "{\"format\": \"cromadix-rec"));
+    QVERIFY(QFile::remove(f.file()));
+    const QByteArray theirs = encodeRecord(recordWith({kLoss}));
+    const QString target =
+        putInPlace(f, what, what == QLatin1String("file") ? "{\"format\": \"cromadix-rec" : theirs);
+    const FifoWatch fifo(f.file());
 
     const std::optional<QString> message = store.add(kLoss);
+    QVERIFY(!fifo.readerSeen());
     QVERIFY(message);
-    QVERIFY2(message->startsWith(texts::recordDamaged()), qPrintable(*message));
+    QVERIFY2(message->startsWith(problem), qPrintable(*message));
     QCOMPARE(f.keptAside().size(), 1);
-    // What this run knew is written again, with the new game.
+    // What this run knew is written again, with the new game, into a file of its own.
+    QCOMPARE(fileKind(f.file()), FileKind::Regular);
     QVERIFY(f.onDisk() == recordWith({win(2), win(3), kLoss}));
     QVERIFY(store.record() == f.onDisk());
+    if (what == QLatin1String("link"))
+        QCOMPARE(readAll(target), theirs);
+    if (what == QLatin1String("dangling link"))
+        QVERIFY(!QFileInfo::exists(target));
 }
 
 void RecordStoreTest::fileThatCannotBeKeptAsideIsNeverWrittenOver()
@@ -216,8 +269,7 @@ void RecordStoreTest::fileThatCannotBeKeptAsideIsNeverWrittenOver()
     QVERIFY(setMode(f.path(), kReadOnlyFolder));
     const auto before = snapshot(f.root.path());
     PlainUserAccess user;
-    if (!user.works())
-        QSKIP("file access cannot be checked as a plain user here");
+    QVERIFY2(user.works(), "file access cannot be checked as a plain user here");
 
     RecordStore store(f.path());
     const std::optional<QString> message = store.load();
@@ -239,8 +291,7 @@ void RecordStoreTest::readOnlyFolderIsToldOnceAndNoGameIsLost()
     QVERIFY(setMode(f.path(), kReadOnlyFolder));
     const auto before = snapshot(f.root.path());
     std::optional<PlainUserAccess> user(std::in_place);
-    if (!user->works())
-        QSKIP("file access cannot be checked as a plain user here");
+    QVERIFY2(user->works(), "file access cannot be checked as a plain user here");
 
     RecordStore store(f.path());
     QCOMPARE(store.load(), std::nullopt);
@@ -314,8 +365,7 @@ void RecordStoreTest::clearingThatFailsKeepsTheRecord()
     QVERIFY(writeFile(f.file(), encodeRecord(earlier)));
     QVERIFY(setMode(f.path(), kReadOnlyFolder));
     PlainUserAccess user;
-    if (!user.works())
-        QSKIP("file access cannot be checked as a plain user here");
+    QVERIFY2(user.works(), "file access cannot be checked as a plain user here");
     RecordStore store(f.path());
     store.load();
     const std::optional<QString> message = store.clear();
@@ -325,39 +375,131 @@ void RecordStoreTest::clearingThatFailsKeepsTheRecord()
     QVERIFY(f.onDisk() == earlier);
 }
 
-void RecordStoreTest::busyLockIsTold()
+void RecordStoreTest::busyLockIsWaitedForWithoutStopping()
 {
     Folder f;
     QVERIFY(writeFile(f.file(), encodeRecord(recordWith({win(2)}))));
     RecordStore store(f.path());
     store.load();
-    QLockFile other(f.file() + QStringLiteral(".lock"));
-    QVERIFY(other.tryLock(0));
-    const std::optional<QString> message = store.add(kLoss);
+    // An older copy of the game holds the file, as it took it then.
+    std::optional<QLockFile> other(std::in_place, f.file() + QStringLiteral(".lock"));
+    QVERIFY(other->tryLock(0));
+
+    // The game is kept, to be saved once the file is free: nothing said, nothing waited for.
+    QCOMPARE(store.add(kLoss), std::nullopt);
+    QVERIFY(store.waiting());
+    QCOMPARE(store.add(win(3)), std::nullopt);
+    QCOMPARE(store.retry(), std::nullopt);
+    QVERIFY(f.onDisk() == recordWith({win(2)}));
+    QVERIFY(store.record() == recordWith({win(2), kLoss, win(3)}));
+    other.reset();
+    QCOMPARE(store.retry(), std::nullopt);
+    QVERIFY(!store.waiting());
+    QVERIFY(f.onDisk() == recordWith({win(2), kLoss, win(3)}));
+
+    // Held for longer than a save lasts: told once the wait is over, and the games kept for
+    // the next save.
+    FileLock held(f.file() + QStringLiteral(".lock"));
+    QCOMPARE(held.tryLock(), FileLock::State::Held);
+    QCOMPARE(store.add(win(4)), std::nullopt);
+    std::optional<QString> message;
+    while (!message && store.waiting()) {
+        QTest::qSleep(5);
+        message = store.retry();
+    }
     QVERIFY(message);
     QVERIFY2(message->contains(texts::recordBusy()), qPrintable(*message));
-    QVERIFY(f.onDisk() == recordWith({win(2)}));
-    other.unlock();
-    QCOMPARE(store.add(win(3)), std::nullopt);
+    QVERIFY(!store.waiting());
     QVERIFY(f.onDisk() == recordWith({win(2), kLoss, win(3)}));
 }
 
-void RecordStoreTest::lockLeftEmptyByAKilledCopyIsTakenOver()
+void RecordStoreTest::lockThatIsNoFileGivesTheRealCause_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link") << "link";
+}
+
+void RecordStoreTest::lockThatIsNoFileGivesTheRealCause()
+{
+    QFETCH(QString, what);
+    Folder f;
+    const QString lock = f.file() + QStringLiteral(".lock");
+    if (what == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(lock));
+    else if (what == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0644), 0);
+    else
+        QVERIFY(writeFile(f.root.filePath(QStringLiteral("otro")), "") &&
+                QFile::link(f.root.filePath(QStringLiteral("otro")), lock));
+    const FifoWatch fifo(lock);
+    RecordStore store(f.path());
+    QCOMPARE(store.load(), std::nullopt);
+
+    const std::optional<QString> message = store.add(win(2));
+    QVERIFY(message);
+    QVERIFY2(message->contains(texts::lockNotAFile(lock)), qPrintable(*message));
+    QVERIFY(!store.waiting());
+    QVERIFY(!fifo.readerSeen());
+    QVERIFY(!QFileInfo::exists(f.file()));
+    QVERIFY(store.record() == recordWith({win(2)}));
+}
+
+void RecordStoreTest::lockOfAKilledCopyIsFreeAndItsLeftoversGo()
 {
     Folder f;
     RecordStore store(f.path());
     store.load();
-    // Killed after creating its lock file and before writing its name into it.
-    const QString lockPath = f.file() + QStringLiteral(".lock");
-    QVERIFY(writeFile(lockPath, QByteArray()));
-    QFile lockFile(lockPath);
-    QVERIFY(lockFile.open(QIODevice::ReadWrite));
-    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-5),
-                                 QFileDevice::FileModificationTime));
-    lockFile.close();
+    const QString lock = f.file() + QStringLiteral(".lock");
+    // A copy killed while it held the lock: the system lets go of it with the process.
+    QProcess holder;
+    holder.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral(R"(exec 9>>"$1" && flock -n 9 && echo held && exec sleep 60)"),
+                  QStringLiteral("sh"), lock});
+    QVERIFY(holder.waitForReadyRead(10'000));
+    QCOMPARE(FileLock(lock).tryLock(), FileLock::State::Busy);
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+
+    // What older copies, which locked otherwise, left when killed: gone once old enough; one
+    // that such a copy uses just now stays.
+    for (const char *name :
+         {"record.json.lock.rmlock.rmlock", "record.json.lock.rmlock.rmlock.rmlock"}) {
+        QFile leftover(QDir(f.path()).filePath(QLatin1String(name)));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        QVERIFY(leftover.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+    }
+    QVERIFY(writeFile(QDir(f.path()).filePath(QStringLiteral("record.json.lock.rmlock")), ""));
+
     QCOMPARE(store.add(win(4)), std::nullopt);
     QVERIFY(f.onDisk() == recordWith({win(4)}));
-    QVERIFY(!QFileInfo::exists(lockPath));
+    QCOMPARE(QDir(f.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("record.json"), QStringLiteral("record.json.lock"),
+                          QStringLiteral("record.json.lock.rmlock")}));
+}
+
+void RecordStoreTest::rereadBringsTheGamesOfOtherCopies()
+{
+    Folder f;
+    RecordStore first(f.path()), second(f.path());
+    first.load();
+    second.load();
+    QCOMPARE(first.add(win(2)), std::nullopt);
+    QCOMPARE(second.add(kLoss), std::nullopt);
+    QVERIFY(first.record() == recordWith({win(2)}));
+    first.reread();
+    QVERIFY(first.record() == recordWith({win(2), kLoss}));
+
+    // A file that cannot be read just now changes nothing; one removed by hand starts afresh.
+    QVERIFY(writeFile(f.file(), "dañado"));
+    first.reread();
+    QVERIFY(first.record() == recordWith({win(2), kLoss}));
+    QVERIFY(QFile::remove(f.file()));
+    first.reread();
+    QVERIFY(first.record() == PlayerRecord{});
 }
 
 QTEST_GUILESS_MAIN(RecordStoreTest)

@@ -400,10 +400,13 @@ void LookTest::choiceIsRememberedForTheNextRun()
 
 void LookTest::choiceThatCannotBeSavedIsReportedAndKept()
 {
-    // A folder where the settings file should be: nothing can be written there, even by root.
+    // A file where the settings' folder should be: nothing can be written there, even by root.
     const QString file = PlayerSettings::fileName();
-    QFile::remove(file);
-    QVERIFY(QDir().mkpath(file));
+    const QString folder = QFileInfo(file).path();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     Window w;
     const test::SeenBox box =
         test::readBoxOpenedBy([&] { w.form->boardMenu().menu().actions().first()->trigger(); });
@@ -415,7 +418,7 @@ void LookTest::choiceThatCannotBeSavedIsReportedAndKept()
     // The symbols are on for this run all the same.
     QVERIFY(w.form->symbolsShown());
     QVERIFY(w.hole(1, 1)->symbolShown());
-    QVERIFY(QDir(file).removeRecursively());
+    QVERIFY(QFile::remove(folder));
 }
 
 CROMADIX_WIDGET_TEST_MAIN(LookTest)

@@ -2,6 +2,7 @@
 // the statistics dialog and the record file that finished games land in.
 #include "BoardAccessibility.h"
 #include "BoardMenu.h"
+#include "OwnFile.h"
 #include "RecordStore.h"
 #include "Rules.h"
 #include "StatsDialog.h"
@@ -211,6 +212,8 @@ private slots:
     void damagedRecordAtStartUpGivesOneBoxOverTheWindow();
     void recordThatCannotBeSavedIsToldOnceAndNeverOnClosing();
     void clearingThatFailsSaysWhyAndKeepsTheFigures();
+    void recordHeldByAnotherCopyNeverStopsTheWindow();
+    void statisticsShowWhatIsOnDiskWhenTheyOpen();
 };
 
 void MenuAndRecordTest::menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay()
@@ -286,7 +289,7 @@ void MenuAndRecordTest::hintAndReturnAloneWinTheGame()
 
     const PlayerRecord r = saved(w);
     QCOMPARE(counts(r), QStringLiteral("won 1, lost 0, given up 0, abandoned 0"));
-    QCOMPARE(r.winsByRows[std::size_t(rows - 1)], 1);
+    QCOMPARE(r.winsAt(rows), 1);
     QCOMPARE(r.withHint, 1);
     QVERIFY(!r.bestWinMs); // a hint's time is not the player's
 }
@@ -416,8 +419,8 @@ void MenuAndRecordTest::recordSurvivesIntoTheNextWindowOnTheSameFolder()
     reopen(w);                            // a finished game: nothing more to keep
     const PlayerRecord &r = w.form->recordStore().record();
     QCOMPARE(counts(r), QStringLiteral("won 3, lost 0, given up 0, abandoned 1"));
-    QCOMPARE(r.winsByRows[0], 2);
-    QCOMPARE(r.winsByRows[1], 1);
+    QCOMPARE(r.winsAt(1), 2);
+    QCOMPARE(r.winsAt(2), 1);
     QCOMPARE(r.currentStreak, 2);
     QCOMPARE(r.bestStreak, 2);
     QCOMPARE(saved(w), r);
@@ -556,6 +559,66 @@ void MenuAndRecordTest::clearingThatFailsSaysWhyAndKeepsTheFigures()
              qPrintable(boxes.seen[2].text));
     QCOMPARE(played, QStringLiteral("1"));
     QCOMPARE(w.form->recordStore().record().won(), 1);
+}
+
+void MenuAndRecordTest::recordHeldByAnotherCopyNeverStopsTheWindow()
+{
+    BoxWatch boxes;
+    ActiveWindow w;
+    QVERIFY(QDir().mkpath(w.recordFolder()));
+    const QString lockPath = QDir(w.recordFolder()).filePath(QStringLiteral("record.json.lock"));
+    std::optional<FileLock> other(std::in_place, lockPath);
+    QCOMPARE(other->tryLock(), FileLock::State::Held);
+
+    // The game ends while another copy holds the file: the window goes on at once.
+    w.keys((w.code() + "R").constData());
+    QVERIFY(w.form->controller().fin);
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    QTRY_VERIFY(answered);
+    QVERIFY(!recordFileExists(w));
+    QVERIFY(boxes.seen.empty());
+    w.click(w.form->Button2);
+    w.keys((missing(w.code()) + "R").constData());
+    QCOMPARE(w.form->controller().tirada, 2);
+
+    // Saved once the other copy lets go, with nothing said.
+    other.reset();
+    QTRY_VERIFY(recordFileExists(w));
+    QCOMPARE(counts(saved(w)), QStringLiteral("won 1, lost 0, given up 0, abandoned 0"));
+    QVERIFY(boxes.seen.empty());
+}
+
+void MenuAndRecordTest::statisticsShowWhatIsOnDiskWhenTheyOpen()
+{
+    ActiveWindow w;
+    w.keys((w.code() + "R").constData());
+    w.click(w.form->Button2);
+    // Another copy of the game, started with this one, saves two games of its own.
+    RecordStore other(w.recordFolder());
+    QCOMPARE(other.load(), std::nullopt);
+    QCOMPARE(other.add({GameOutcome::Lost, kRows, 0, false}), std::nullopt);
+    QCOMPARE(other.add({GameOutcome::Won, 3, 1000, false}), std::nullopt);
+
+    QStringList shown;
+    const auto read = [&] {
+        auto *d = qobject_cast<StatsDialog *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        for (const char *name : {"played", "won", "lost"})
+            shown << d->findChild<QLabel *>(QLatin1String(name))->text();
+        d->reject();
+    };
+    QTimer::singleShot(0, read);
+    item(w, QStringLiteral("Estadísticas…"))->trigger();
+    QCOMPARE(shown, (QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}));
+
+    // And again the next time, with this window's games on top.
+    QCOMPARE(other.add({GameOutcome::GivenUp, 2, 0, false}), std::nullopt);
+    w.keys((w.code() + "R").constData());
+    shown.clear();
+    QTimer::singleShot(0, read);
+    item(w, QStringLiteral("Estadísticas…"))->trigger();
+    QCOMPARE(shown, (QStringList{QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("1")}));
 }
 
 CROMADIX_WIDGET_TEST_MAIN(MenuAndRecordTest)

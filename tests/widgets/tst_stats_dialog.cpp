@@ -62,7 +62,7 @@ void StatsDialogTest::showsTheFiguresOfARecord_data()
     QTest::newRow("nothing yet") << PlayerRecord{}
                                  << "0 | 0 | 0 | 0 | 0 | 0 | — | — | — | — | 0 | 0";
     QTest::newRow("a season") << recordOf({won(4, 127'000),
-                                           {GameOutcome::Lost, 12, 0, false},
+                                           {GameOutcome::Lost, kRows, 0, false},
                                            won(2, 65'000),
                                            won(6, 30'000, true),
                                            {GameOutcome::GivenUp, 3, 0, true},
@@ -80,7 +80,7 @@ void StatsDialogTest::showsTheFiguresOfARecord()
     d.setRecord(recordOf({won(1, 1000)})); // replaced, not added to
     d.setRecord(record);
     QCOMPARE(shown(d), figures);
-    QCOMPARE(d.findChild<WinsChart *>()->wins(), record.winsByRows);
+    QVERIFY(d.findChild<WinsChart *>()->wins() == record.winsByRow);
     QCOMPARE(d.windowTitle(), QStringLiteral("Estadísticas"));
     // Nothing to clear in an empty record.
     QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("clear"))->isEnabled(),
@@ -113,19 +113,18 @@ void StatsDialogTest::chartDrawsABarPerRowScaledToTheMost()
 {
     WinsChart chart;
     chart.resize(chart.sizeHint());
-    WinsChart::Wins wins{};
-    wins[1] = 1;  // row 2
-    wins[3] = 2;  // row 4
-    wins[11] = 4; // row 12
+    // The second row, the fourth and the last: the last has the most.
+    const int last = kRows;
+    const WinsChart::Wins wins{{2, 1}, {4, 2}, {last, 4}};
     chart.setWins(wins);
     const QImage picture = chart.grab().toImage();
     const QColor green(0, 128, 0);
 
-    QCOMPARE(chart.barRect(12).height(), chart.barRect(4).height() * 2);
-    QCOMPARE(chart.barRect(12).height(), chart.barRect(2).height() * 4);
+    QCOMPARE(chart.barRect(last).height(), chart.barRect(4).height() * 2);
+    QCOMPARE(chart.barRect(last).height(), chart.barRect(2).height() * 4);
     for (int r = 1; r <= kRows; ++r) {
         const QRect bar = chart.barRect(r);
-        QCOMPARE(bar.isEmpty(), wins[r - 1] == 0);
+        QCOMPARE(bar.isEmpty(), !wins.count(r));
         if (bar.isEmpty())
             continue;
         QVERIFY(QRect(QPoint(), chart.size()).contains(bar));

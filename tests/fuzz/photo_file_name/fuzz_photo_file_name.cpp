@@ -37,11 +37,13 @@ namespace
     } while (false)
 
 // Characters no photo file name may hold, from the list the name box's rules give: the folder
-// separators, what common file systems refuse, and every control code (category Cc).
+// separators, what common file systems refuse, every control code (category Cc) and the
+// bidirectional controls that reorder how a name shows.
 bool refused(char16_t c)
 {
     return c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' ||
-           c == u'<' || c == u'>' || c == u'|' || c < 0x20 || (c >= 0x7f && c <= 0x9f);
+           c == u'<' || c == u'>' || c == u'|' || c < 0x20 || (c >= 0x7f && c <= 0x9f) ||
+           (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
 }
 
 bool high(char16_t c)

@@ -1,0 +1,169 @@
+// The settings file is the game's own: what stands in its place and is not a file the game
+// wrote (a link, a folder, a FIFO, a damaged file) is never read through nor written through,
+// but set aside once, and the player told what happened.
+#include "WindowFixture.h"
+
+#include "BoardMenu.h"
+#include "FifoWatch.h"
+#include "FileTree.h"
+#include "OwnFile.h"
+#include "PlainUserAccess.h"
+#include "PlayerSettings.h"
+#include "Texts.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QSettings>
+
+#include <sys/stat.h>
+
+using namespace cromadix;
+using cromadix::test::readAll;
+using cromadix::test::SeenBox;
+using cromadix::test::Window;
+using cromadix::test::writeFile;
+
+namespace
+{
+
+const QString kSymbolsKey = QStringLiteral("pegs/showSymbols");
+// What someone else's file holds: were it read, the symbols would show.
+const QByteArray kTheirs = "[pegs]\nshowSymbols=true\n";
+
+QString settingsFile()
+{
+    return PlayerSettings::fileName();
+}
+QString folder()
+{
+    return QFileInfo(settingsFile()).path();
+}
+QString outside()
+{
+    return QFileInfo(folder()).path() + QStringLiteral("/de-otro.conf");
+}
+
+// Puts |what| where the settings go.
+void putInPlace(const QString &what)
+{
+    const QString file = settingsFile();
+    QVERIFY(QDir().mkpath(folder()));
+    if (what == QLatin1String("link")) {
+        QVERIFY(writeFile(outside(), kTheirs));
+        QVERIFY(QFile::link(outside(), file));
+    } else if (what == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(outside(), file));
+    } else if (what == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(file + QStringLiteral("/dentro")));
+    } else if (what == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+    } else {
+        QVERIFY(writeFile(file, QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe showSymbols=true", 30)));
+    }
+}
+
+SeenBox toggleSymbols(Window &w)
+{
+    return test::readBoxOpenedBy([&] { w.form->boardMenu().menu().actions().first()->trigger(); });
+}
+
+} // namespace
+
+class SettingsFileTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void whatIsNotTheGamesFileIsKeptAsideOnce_data();
+    void whatIsNotTheGamesFileIsKeptAsideOnce();
+    void linkThatCannotBeKeptAsideIsLeftAlone();
+};
+
+void SettingsFileTest::init()
+{
+    QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(folder()).removeRecursively();
+    QFile::remove(outside());
+}
+
+void SettingsFileTest::whatIsNotTheGamesFileIsKeptAsideOnce_data()
+{
+    QTest::addColumn<QString>("what"); // see putInPlace
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("kind"); // in the name it is kept aside under
+    QTest::newRow("a link to another file") << "link" << texts::isALink() << "unreadable";
+    QTest::newRow("a link to nothing") << "dangling link" << texts::isALink() << "unreadable";
+    QTest::newRow("a folder") << "folder" << texts::notARegularFile() << "unreadable";
+    QTest::newRow("a FIFO") << "fifo" << texts::notARegularFile() << "unreadable";
+    QTest::newRow("a damaged file") << "damaged" << texts::settingsDamaged() << "corrupt";
+}
+
+void SettingsFileTest::whatIsNotTheGamesFileIsKeptAsideOnce()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, problem);
+    QFETCH(QString, kind);
+    putInPlace(what);
+    const QString file = settingsFile();
+    const test::FifoWatch fifo(file);
+
+    // Start-up reads nothing through it, and never waits on it.
+    Window w;
+    QVERIFY(!fifo.readerSeen());
+    QVERIFY(!w.form->symbolsShown());
+
+    const SeenBox box = toggleSymbols(w);
+    QVERIFY(w.form->symbolsShown());
+    const QStringList aside =
+        QDir(folder()).entryList({QStringLiteral("Cromadix.conf.*")},
+                                 QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY2(aside[0].startsWith(QStringLiteral("Cromadix.conf.") + kind + u'-'),
+             qPrintable(aside[0]));
+    QVERIFY(box.seen);
+    QCOMPARE(box.text,
+             texts::settingsKeptAside(QDir::toNativeSeparators(file), problem,
+                                      QDir::toNativeSeparators(QDir(folder()).filePath(aside[0]))));
+    // The preference is in a file of the game's own; what a link points to is as it was.
+    QCOMPARE(fileKind(file), FileKind::Regular);
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(kSymbolsKey).toString(),
+             QStringLiteral("true"));
+    if (what == QLatin1String("link"))
+        QCOMPARE(readAll(outside()), kTheirs);
+    if (what == QLatin1String("dangling link"))
+        QVERIFY(!QFileInfo::exists(outside()));
+
+    // Said once: the next choice is saved with nothing to say.
+    const SeenBox again = toggleSymbols(w);
+    QVERIFY2(!again.seen, qPrintable(again.text));
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(kSymbolsKey).toString(),
+             QStringLiteral("false"));
+}
+
+void SettingsFileTest::linkThatCannotBeKeptAsideIsLeftAlone()
+{
+    putInPlace(QStringLiteral("link"));
+    const QString file = settingsFile();
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(folder(), readOnly));
+    QVERIFY(QFile::setPermissions(outside(), QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ReadOther | QFile::WriteOther));
+    // The plain user may reach the folder, not write into it.
+    QVERIFY(QFile::setPermissions(QFileInfo(folder()).path(), readOnly | QFile::WriteOwner));
+    Window w;
+    SeenBox box;
+    {
+        test::PlainUserAccess user;
+        QVERIFY2(user.works(), "file access cannot be checked as a plain user here");
+        box = toggleSymbols(w);
+    }
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, texts::settingsLeftAlone(QDir::toNativeSeparators(file), texts::isALink()));
+    QVERIFY(w.form->symbolsShown()); // for this run all the same
+    QCOMPARE(fileKind(file), FileKind::Link);
+    QCOMPARE(readAll(outside()), kTheirs);
+}
+
+CROMADIX_WIDGET_TEST_MAIN(SettingsFileTest)
+#include "tst_settings_file.moc"
