@@ -6,6 +6,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Before QApplication, which needs a screen and would open the window.
+    if (const std::optional<int> status = cromadix::answerWithoutWindow(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     cromadix::prepareApplication(app);
 
