@@ -206,7 +206,8 @@ void KeyboardTest::paletteTooltipNamesTheKeys()
     Window w;
     const QString tip = w.form->Panel14->toolTip();
     for (const QString &said :
-         {QStringLiteral("1 a 8 ponen"), QStringLiteral("Retroceso devuelve la última ficha a la paleta"),
+         {QStringLiteral("1 a 8 ponen"),
+          QStringLiteral("Retroceso devuelve la última ficha a la paleta"),
           QStringLiteral("Intro comprueba"), QStringLiteral("F1 abre la ayuda"),
           QStringLiteral("S muestra"), QStringLiteral("P pide una pista")})
         QVERIFY2(tip.contains(said), qPrintable(said));

@@ -87,7 +87,8 @@ void StatsDialogTest::showsTheFiguresOfARecord()
     const auto *form = d.findChild<QFormLayout *>();
     QStringList ends;
     for (const char *name : {"won", "lost", "givenUp", "abandoned"})
-        ends << static_cast<QLabel *>(form->labelForField(d.findChild<QLabel *>(QLatin1String(name))))
+        ends << static_cast<QLabel *>(
+                    form->labelForField(d.findChild<QLabel *>(QLatin1String(name))))
                     ->text();
     QCOMPARE(ends.join(QLatin1Char(' ')),
              QStringLiteral("Ganadas: Perdidas: Rendidas: Abandonadas:"));
