@@ -401,6 +401,10 @@ void GameController::Rendirse()
     if (!inPlay())
         return;
     gaveUp_ = true;
+    // Before the first check the name box and a past win's folder button are still up; a game
+    // given up shows what a lost one shows.
+    board_.Edit1().setVisible(false);
+    board_.Button4().setVisible(false);
     announceLoss();
     notifyEnd(GameOutcome::GivenUp, tirada - 1);
 }

@@ -2,7 +2,6 @@
 
 #include "Texts.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 
 #include <stdexcept>
@@ -13,11 +12,6 @@
 
 namespace cromadix
 {
-
-bool DesktopUrlOpener::openUrl(const QUrl &url)
-{
-    return QDesktopServices::openUrl(url);
-}
 
 QUrl donationUrl()
 {

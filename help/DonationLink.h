@@ -15,13 +15,6 @@ public:
     virtual bool openUrl(const QUrl &url) = 0;
 };
 
-// Hands the address to the desktop, never to a shell.
-class DesktopUrlOpener : public UrlOpener
-{
-public:
-    bool openUrl(const QUrl &url) override;
-};
-
 // The donation page: http, the host a build setting, the path "/pay.html".
 QUrl donationUrl();
 

@@ -112,8 +112,8 @@ inline QString pageNotOpened(const QString &page)
 inline const QString kShowSymbols = QStringLiteral("Mostrar símbolos en las fichas");
 inline const QString kPaletteKeys =
     QStringLiteral("Teclas: 1 a 8 ponen la ficha de esa posición en el primer hueco libre; "
-                   "Retroceso quita la última; Intro comprueba; F1 abre la ayuda; "
-                   "S muestra u oculta los símbolos; P pone una pista");
+                   "Retroceso devuelve la última ficha a la paleta; Intro comprueba; F1 abre la "
+                   "ayuda; S muestra u oculta los símbolos; P pide una pista");
 inline const QString kSettingsNotSaved =
     QStringLiteral("No se ha podido guardar la preferencia en \"%1\"");
 
@@ -209,7 +209,8 @@ inline QString recordUnusable()
 // What was done about it; |keptAs| is the file's new name.
 inline QString recordKeptAside(const QString &problem, const QString &keptAs)
 {
-    return QStringLiteral("%1. Se han guardado aparte como \"%2\" y empiezan de nuevo.")
+    return QStringLiteral("%1. Se han guardado aparte como \"%2\" y las estadísticas empiezan de "
+                          "cero.")
         .arg(problem, keptAs);
 }
 inline QString recordKeptAsideRewritten(const QString &problem, const QString &keptAs)
@@ -277,7 +278,7 @@ inline QString statsLost()
 }
 inline QString statsGivenUp()
 {
-    return QStringLiteral("Rendiciones:");
+    return QStringLiteral("Rendidas:");
 }
 inline QString statsAbandoned()
 {
@@ -373,5 +374,20 @@ inline QString settingsLeftAlone(const QString &path, const QString &problem)
                           "se puede apartar.")
         .arg(path, problem);
 }
+// --- The command line, answered before any window ------------------------------------------------
+
+inline const QString kUsage =
+    QStringLiteral("Uso: cromadix [--help | --version]\n"
+                   "Cromadix, juego de descifrar una combinación de cuatro colores.\n"
+                   "Sin opciones, abre la ventana del juego.\n"
+                   "  -h, --help     muestra esta ayuda y termina\n"
+                   "  -v, --version  muestra la versión y termina\n");
+inline QString versionLine(const QString &version)
+{
+    return QStringLiteral("Cromadix %1\n").arg(version);
+}
+inline const QString kNoGraphicalSession =
+    QStringLiteral("Cromadix necesita una sesión gráfica: no hay ninguna pantalla en la que "
+                   "mostrar la ventana (DISPLAY y WAYLAND_DISPLAY están sin indicar).\n");
 
 } // namespace cromadix::texts

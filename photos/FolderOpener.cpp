@@ -3,9 +3,7 @@
 #include "FolderState.h"
 #include "Texts.h"
 
-#include <QDesktopServices>
 #include <QDir>
-#include <QUrl>
 
 #include <stdexcept>
 
@@ -21,11 +19,6 @@ namespace
 }
 
 } // namespace
-
-bool DesktopFolderOpener::openFolder(const QString &path)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
 
 void openPhotosFolder(FolderOpener &opener, const QString &path)
 {

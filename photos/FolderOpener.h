@@ -14,13 +14,6 @@ public:
     virtual bool openFolder(const QString &path) = 0;
 };
 
-// Hands the folder to the desktop's file manager as a local file URL. No shell is involved.
-class DesktopFolderOpener final : public FolderOpener
-{
-public:
-    bool openFolder(const QString &path) override;
-};
-
 // "Abrir carpeta de fotos": hands |path| to |opener| only when a folder stands there (links
 // followed). Throws std::runtime_error, its text in Spanish naming the path, when the folder
 // has vanished, is something else, or the opener fails.

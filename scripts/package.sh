@@ -12,9 +12,20 @@ source "$root/scripts/setup.sh"
 build=${CROMADIX_PACKAGE_BUILD:-$root/build-package}
 dist=${CROMADIX_DIST:-$root/dist}
 
-# Debian's own compiler and linker flags, with every hardening feature it offers.
+# The same commit gives the same package: every time stamp that would go into it (the archive's
+# members, the files' dates, the resources compiled in) is the commit's date, or, outside a git
+# checkout, the date of the newest changelog entry.
+if ! SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null); then
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$root/packaging/changelog" -S Timestamp)
+fi
+export SOURCE_DATE_EPOCH
+umask 022
+
+# Debian's own compiler and linker flags, with every hardening feature it offers; asked for from
+# the source folder, whose path they map away (-ffile-prefix-map) as they map the build folder's.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+cxxflags="$(cd "$root" && dpkg-buildflags --get CXXFLAGS) $(cd "$root" && dpkg-buildflags --get CPPFLAGS)"
+cxxflags+=" -ffile-prefix-map=$build=."
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 # The test tools are refused outright, so a game that came to need them fails here.
 cmake -S "$root" -B "$build" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \

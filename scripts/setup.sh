@@ -22,7 +22,8 @@ test_packages=(
     xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev openbox
     qt6-svg-dev
     clang libclang-rt-14-dev
-    desktop-file-utils appstream lintian man-db
+    desktop-file-utils appstream lintian man-db mandoc
+    weston qt6-wayland
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     locales
 )

@@ -8,6 +8,7 @@
 #include "Texts.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPixmap>
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <vector>
+#include <cstdio>
+#include <cstdlib>
 
 namespace cromadix
 {
@@ -43,6 +46,72 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
     else
         qunsetenv("QT_SCALE_FACTOR");
     return app;
+}
+
+namespace
+{
+
+// Whether Qt, choosing among |platforms| (QT_QPA_PLATFORM's list, or the default when empty), only
+// has platforms that draw on an X or Wayland display.
+bool onlyDisplayPlatforms(const QString &platforms)
+{
+    for (const QString &entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (name != QLatin1String("xcb") && !name.startsWith(QLatin1String("wayland")))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Launch launchFor(const QStringList &arguments,
+                 const std::function<QByteArray(const char *)> &environment)
+{
+    QString platforms = QString::fromLocal8Bit(environment("QT_QPA_PLATFORM"));
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            return Launch::Usage;
+        if (a == QLatin1String("--version") || a == QLatin1String("-v"))
+            return Launch::Version;
+        // Qt's own option outranks the variable.
+        if ((a == QLatin1String("-platform") || a == QLatin1String("--platform")) &&
+            i + 1 < arguments.size())
+            platforms = arguments[i + 1];
+    }
+    if (!onlyDisplayPlatforms(platforms) || !environment("DISPLAY").isEmpty() ||
+        !environment("WAYLAND_DISPLAY").isEmpty())
+        return Launch::Game;
+    // A Wayland client with no display named connects to "wayland-0" in the runtime folder.
+    const QByteArray runtime = environment("XDG_RUNTIME_DIR");
+    if (platforms.contains(QLatin1String("wayland")) && !runtime.isEmpty() &&
+        QFileInfo::exists(QFile::decodeName(runtime) + QStringLiteral("/wayland-0")))
+        return Launch::Game;
+    return Launch::NoScreen;
+}
+
+std::optional<int> answerWithoutWindow(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const auto environment = [](const char *name) { return qgetenv(name); };
+    switch (launchFor(arguments, environment)) {
+    case Launch::Game:
+        return std::nullopt;
+    case Launch::Usage:
+        std::fputs(texts::kUsage.toLocal8Bit().constData(), stdout);
+        return 0;
+    case Launch::Version:
+        std::fputs(texts::versionLine(QStringLiteral(CROMADIX_VERSION)).toLocal8Bit().constData(),
+                   stdout);
+        return 0;
+    case Launch::NoScreen:
+        std::fputs(texts::kNoGraphicalSession.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    return std::nullopt;
 }
 
 void prepareApplication(QApplication &app)

@@ -3,6 +3,10 @@
 #include "UserLocale.h"
 
 #include <memory>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
 
 class QApplication;
 class QTranslator;
@@ -15,6 +19,17 @@ namespace cromadix
 // window fits (see scaleFactorToFit); elsewhere once, as plainly as ever. |argc| and |argv| are
 // the program's, and must outlive the application.
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
+// What the program is asked for before Qt starts: the game, its usage, its version, or the game
+// with no screen to show it on, where Qt would abort with its own English message.
+enum class Launch { Game, Usage, Version, NoScreen };
+
+// |arguments| without the program's name; |environment| reads a variable (empty when unset).
+Launch launchFor(const QStringList &arguments,
+                 const std::function<QByteArray(const char *)> &environment);
+
+// Answers the command line of main() when no window is wanted: prints the usage or the version
+// (exit status 0), or one line saying a graphical session is needed (1). Nothing for the game.
+std::optional<int> answerWithoutWindow(int argc, char *argv[]);
 
 // Prepares the application before any window exists: Qt's texts in the player's language, the
 // title, the window font, the appearance style "Lavender Classico" (a critical box and the plain

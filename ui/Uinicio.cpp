@@ -2,6 +2,7 @@
 
 #include "BoardAccessibility.h"
 #include "Colours.h"
+#include "DesktopOpeners.h"
 #include "DonationLink.h"
 #include "ErrorBox.h"
 #include "FolderOpener.h"
@@ -42,6 +43,30 @@ namespace
 {
 
 using namespace layout;
+
+// The end-of-game box: placed by Qt in the middle of the screen, as a box with no parent is, yet
+// a dialog of |owner| for the desktop (X11's WM_TRANSIENT_FOR, Wayland's xdg_toplevel parent), so
+// a compositor never lets it fall behind the window that waits for it. The tie is made once Qt
+// has placed it: made before, it would centre the box on the owner instead.
+class EndOfGameBox : public QMessageBox
+{
+public:
+    EndOfGameBox(const QString &text, QWidget &owner)
+        : QMessageBox(QMessageBox::NoIcon, texts::kAppTitle, text, QMessageBox::Ok), owner_(owner)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (QWindow *window = windowHandle())
+            window->setTransientParent(owner_.windowHandle());
+    }
+
+private:
+    QWidget &owner_;
+};
 
 } // namespace
 
@@ -167,12 +192,14 @@ TForm1::TForm1(Options options, QWidget *parent)
 {
     // Before any widget exists: a screen reader may ask for one as soon as it is made.
     installAccessibleRoles();
+    // The desktop's opener fails, if it does, after the click has been handled.
+    const auto report = [this](const QString &text) { showErrorBox(this, text); };
     if (!options_.folderOpener) {
-        ownFolderOpener_ = std::make_unique<DesktopFolderOpener>();
+        ownFolderOpener_ = std::make_unique<DesktopFolderOpener>(*this, report);
         options_.folderOpener = ownFolderOpener_.get();
     }
     if (!options_.urlOpener) {
-        ownUrlOpener_ = std::make_unique<DesktopUrlOpener>();
+        ownUrlOpener_ = std::make_unique<DesktopUrlOpener>(*this, report);
         options_.urlOpener = ownUrlOpener_.get();
     }
     buildWindow();
@@ -608,7 +635,7 @@ void TForm1::ShowMessage(const QString &text)
     }
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::NoIcon, texts::kAppTitle, shown, QMessageBox::Ok);
+    EndOfGameBox box(shown, *this);
     box.setObjectName(QStringLiteral("ShowMessage"));
     box.setWindowModality(Qt::ApplicationModal);
     // Centred on the screen that shows the game, within what its panels leave.

@@ -9,6 +9,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Before QApplication, which needs a screen and would open the window.
+    if (const std::optional<int> status = cromadix::answerWithoutWindow(argc, argv))
+        return *status;
     const std::unique_ptr<QApplication> app = cromadix::startApplication(argc, argv);
     cromadix::prepareApplication(*app);
 

@@ -64,6 +64,8 @@ void WinTest::solvedCodeWinsThenThePhotoAndTheFolder()
     const qulonglong box = h.waitForMessageBox(QStringLiteral("win box"));
     E2E_REQUIRE(box);
     QCOMPARE(h.x().windowName(box), QStringLiteral("Cromadix"));
+    // A dialog of the main window, not of the program as a whole.
+    QCOMPARE(h.x().transientFor(box), h.mainWindow());
     const QImage boxPicture = h.waitUntilDrawn(QStringLiteral("win box drawn"), box);
     E2E_REQUIRE(!boxPicture.isNull());
     E2E_REQUIRE(h.closeWithReturn(QStringLiteral("win box closed"), box));

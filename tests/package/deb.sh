@@ -8,8 +8,16 @@ source_dir=$1
 out=$2
 version=$3
 
-rm -rf "$out/dist"
-CROMADIX_PACKAGE_BUILD=$out/build CROMADIX_DIST=$out/dist bash "$source_dir/scripts/package.sh"
+# The second build below is a whole one again: cached compilations, where ccache is at hand, keep
+# it short (a compiler that gave other bytes would miss the cache and be seen all the same).
+if command -v ccache >/dev/null; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+build_package() {
+    rm -rf "$out/dist" "$out/build"
+    CROMADIX_PACKAGE_BUILD=$out/build CROMADIX_DIST=$out/dist bash "$source_dir/scripts/package.sh"
+}
+build_package
 debs=("$out"/dist/*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     echo "FAIL: package.sh left ${#debs[@]} packages in $out/dist" >&2
@@ -50,6 +58,31 @@ done
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/cromadix/copyright |
     grep -q "^License: GPL-3+" || fail "the copyright file names no GPL-3+ licence"
 
+# The program as installed: no search path for libraries of its own, no compilers' notes.
+unpacked=$out/unpacked
+rm -rf "$unpacked"
+dpkg-deb --extract "$deb" "$unpacked"
+program=$unpacked/usr/games/cromadix
+[ -x "$program" ] || fail "no program in the package"
+! readelf -d "$program" | grep -E '\((RUNPATH|RPATH)\)' || fail "the program carries a library search path"
+! readelf -S -W "$program" | grep -qF ' .comment ' || fail "the program keeps its .comment section"
+
 # Errors fail; warnings and notes are shown for a reader.
-lintian --fail-on error --display-level ">=info" "$deb" || fail "lintian reports errors"
+lintian_out=$(lintian --fail-on error --display-level ">=info" "$deb") || fail "lintian reports errors"
+echo "$lintian_out"
+! grep -q 'binary-has-unneeded-section' <<<"$lintian_out" || fail "lintian finds unneeded sections"
+
+# The same commit built again from nothing, in the same folders, at another time, gives the same
+# bytes.
+mv "$deb" "$out/first.deb"
+sleep 1
+build_package >/dev/null
+again=("$out"/dist/*.deb)
+if ! cmp "$out/first.deb" "${again[0]}"; then
+    fail "a second build of the same sources gives another package"
+    diff <(dpkg-deb --contents "$out/first.deb") <(dpkg-deb --contents "${again[0]}") >&2
+    diff <(dpkg-deb --fsys-tarfile "$out/first.deb" | tar -xO ./usr/games/cromadix | md5sum) \
+        <(dpkg-deb --fsys-tarfile "${again[0]}" | tar -xO ./usr/games/cromadix | md5sum) >&2
+fi
+rm -f "$out/first.deb"
 exit $status

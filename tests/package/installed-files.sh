@@ -45,6 +45,21 @@ file -b "$share/icons/hicolor/scalable/apps/$id.svg" | grep -q "SVG" ||
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
     man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || fail "man cannot render $manual"
 [ -z "$warnings" ] || fail "man warns about $manual: $warnings"
+# mandoc is stricter about the header: a date it cannot read (not ISO) is a warning there.
+lint=$(zcat "$manual" | mandoc -Tlint -W warning 2>&1) || fail "mandoc -Tlint warns: $lint"
+# Every name the record can be set aside under is listed (the words record/RecordStore.cpp uses).
+kinds=$(sed -n '/^QString asideKind(/,/^}/s/^ *return QStringLiteral("\([a-z]*\)");$/\1/p' \
+    "$(dirname "$0")/../../record/RecordStore.cpp")
+[ "$(wc -w <<<"$kinds")" -ge 3 ] || fail "no names to set a record aside under found: $kinds"
+for kind in $kinds; do
+    zcat "$manual" | grep -q "record\.json\.$kind\\\\-" ||
+        fail "the manual page does not list record.json.$kind-<fecha>"
+done
+
+# Only the game's own words: no other game's trademark among the keywords.
+for file in "$entry" "$metainfo"; do
+    ! grep -qi 'mastermind' "$file" || fail "$file names a commercial game"
+done
 
 grep -q "<release version=\"$version\" " "$metainfo" ||
     fail "the metainfo has no release $version"

@@ -86,6 +86,8 @@ void GameEndsTest::givingUpEndsTheGameAsTheLoss_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("checkEnabled"); // as the row in play left it
     QTest::newRow("before any check") << "" << 1 << false;
+    // The win left "Abrir carpeta de fotos" shown; the new game had not hidden it yet.
+    QTest::newRow("before any check, after a win") << "8362 R" << 1 << false;
     QTest::newRow("row 4, one peg placed") << "5678 4321 2143 h1" << 4 << false;
     QTest::newRow("row 12, full") << kWrongRows.left(kWrongRows.size() - 5) + " f1324" << 12
                                   << true;
@@ -137,7 +139,10 @@ void GameEndsTest::givingUpEndsTheGameAsTheLoss()
     for (int p = 1; p <= 4; ++p)
         QCOMPARE(g.board.hole(row, p).colour(), rowBefore[p - 1]);
     QCOMPARE(g.board.Button1().enabled(), checkEnabled);
+    // What a loss shows: no name box, no photo button, no folder button.
+    QVERIFY(!g.board.Edit1().visible());
     QVERIFY(!g.board.Button3().visible());
+    QVERIFY(!g.board.Button4().visible());
 }
 
 void GameEndsTest::aPressAfterGivingUpRepeatsTheAnnouncement()

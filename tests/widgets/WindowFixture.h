@@ -48,8 +48,8 @@ struct RecordingUrlOpener : UrlOpener {
 };
 
 struct Window : SwappableClocks {
-    // Recorded: the openers below stand in for the desktop. Desktop: the real ones, which
-    // the offscreen platform answers with a failure.
+    // Recorded: the openers below stand in for the desktop. Desktop: the real ones, which run
+    // whatever xdg-open the PATH leads to.
     enum class Openers { Recorded, Desktop };
     // Recorded: the end-of-game boxes are kept in |messages|. Real: the window's own modal box.
     enum class Boxes { Recorded, Real };

@@ -3,6 +3,7 @@
 #include "FileTree.h"
 #include "PhotoError.h"
 #include "PhotoFileName.h"
+#include "ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <cerrno>
 
 using namespace cromadix;
+using cromadix::test::readBoxOpenedBy;
 using cromadix::test::SeenBox;
 using cromadix::test::Window;
 
@@ -63,6 +65,8 @@ private slots:
     void openFolderOpensOnlyAFolder();
     void desktopThatOpensNothingIsReported_data();
     void desktopThatOpensNothingIsReported();
+    void desktopOpenerIsHeardWhenItEnds_data();
+    void desktopOpenerIsHeardWhenItEnds();
 };
 
 void FoldersTest::removedFolderIsMadeAgainBySave()
@@ -171,9 +175,9 @@ void FoldersTest::desktopThatOpensNothingIsReported_data()
     QTest::addColumn<Window::Openers>("openers");
     QTest::newRow("folder, opener fails") << Target::Folder << Window::Openers::Recorded;
     QTest::newRow("page, opener fails") << Target::Page << Window::Openers::Recorded;
-    // The offscreen platform has no desktop to hand anything to.
-    QTest::newRow("folder, no file manager") << Target::Folder << Window::Openers::Desktop;
-    QTest::newRow("page, no browser") << Target::Page << Window::Openers::Desktop;
+    // No xdg-open to run at all.
+    QTest::newRow("folder, no opener") << Target::Folder << Window::Openers::Desktop;
+    QTest::newRow("page, no opener") << Target::Page << Window::Openers::Desktop;
 }
 
 void FoldersTest::desktopThatOpensNothingIsReported()
@@ -181,6 +185,8 @@ void FoldersTest::desktopThatOpensNothingIsReported()
     QFETCH(Target, target);
     QFETCH(Window::Openers, openers);
 
+    QTemporaryDir emptyPath;
+    test::ScopedEnvironment path({QStringLiteral("PATH=") + emptyPath.path()});
     Window w(openers);
     TForm1 &f = *w.form;
     w.folders.opens = false;
@@ -200,6 +206,77 @@ void FoldersTest::desktopThatOpensNothingIsReported()
         QCOMPARE(w.folders.opened.size() + w.urls.opened.size(), 2);
     QCOMPARE(f.controller().tirada, 1);
     QVERIFY(f.Button4->isVisible());
+}
+
+void FoldersTest::desktopOpenerIsHeardWhenItEnds_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("ending"); // how the fake xdg-open ends, once told to
+    QTest::addColumn<bool>("told");      // whether an error box follows
+    QTest::newRow("folder, no handler") << Target::Folder << "exit 3" << true;
+    QTest::newRow("page, no handler") << Target::Page << "exit 4" << true;
+    QTest::newRow("folder, killed") << Target::Folder << "kill -9 $$" << true;
+    QTest::newRow("folder, opened") << Target::Folder << "exit 0" << false;
+    QTest::newRow("page, opened") << Target::Page << "exit 0" << false;
+}
+
+// The real opener, xdg-open from PATH, here a fake that notes its arguments and then waits to be
+// told to end: the click returns at once, and the box, if any, comes when it ends.
+void FoldersTest::desktopOpenerIsHeardWhenItEnds()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, ending);
+    QFETCH(bool, told);
+
+    QTemporaryDir bin;
+    const QString noted = bin.filePath(QStringLiteral("noted"));
+    const QString go = bin.filePath(QStringLiteral("go"));
+    const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+    QVERIFY(test::writeFile(opener, QStringLiteral("#!/bin/sh\n"
+                                                   "printf '%s\\n' \"$#\" \"$@\" > '%1.new'\n"
+                                                   "/bin/mv '%1.new' '%1'\n"
+                                                   "while [ ! -e '%2' ]; do /bin/sleep 0.02; done\n"
+                                                   "%3\n")
+                                        .arg(noted, go, ending)
+                                        .toUtf8()));
+    QVERIFY(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+    test::ScopedEnvironment path({QStringLiteral("PATH=") + bin.path()});
+
+    Window w(Window::Openers::Desktop);
+    TForm1 &f = *w.form;
+    QWidget *control = target == Target::Folder ? static_cast<QWidget *>(f.Button4) : f.Image1;
+    const QString address = target == Target::Folder
+                                ? QUrl::fromLocalFile(f.photosPath()).toString()
+                                : donationUrl().toString();
+
+    bool boxWhileRunning = false;
+    bool boxAfter = false;
+    const SeenBox box = readBoxOpenedBy(
+        [&] {
+            w.click(control);
+            // The opener runs while the window goes on: it is seen starting, and no box yet.
+            QVERIFY(QTest::qWaitFor([&] { return QFile::exists(noted); }, 10000));
+            boxWhileRunning = QApplication::activeModalWidget() != nullptr;
+            QVERIFY(test::writeFile(go, ""));
+            if (told)
+                QVERIFY(QTest::qWaitFor([&] { return boxAfter; }, 10000));
+            else
+                QTest::qWait(400); // long enough for a failure to be heard
+        },
+        [&] { boxAfter = true; });
+    QVERIFY(!boxWhileRunning);
+    QCOMPARE(box.seen, told);
+    if (told)
+        expectErrorBox(box,
+                       target == Target::Folder
+                           ? QStringLiteral("No se ha podido abrir la carpeta de fotos \"%1\".")
+                                 .arg(QDir::toNativeSeparators(f.photosPath()))
+                           : QStringLiteral("No se ha podido abrir la página \"%1\".")
+                                 .arg(donationUrl().toString()));
+    // One argument, the address itself: no shell took it apart.
+    QFile args(noted);
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(args.readAll()), QStringLiteral("1\n%1\n").arg(address));
 }
 
 CROMADIX_WIDGET_TEST_MAIN(FoldersTest)

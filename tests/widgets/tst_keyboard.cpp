@@ -205,8 +205,12 @@ void KeyboardTest::paletteTooltipNamesTheKeys()
 {
     Window w;
     const QString tip = w.form->Panel14->toolTip();
-    for (const char *key : {"1 a 8", "Retroceso", "Intro", "F1", "S ", "P "})
-        QVERIFY2(tip.contains(QLatin1String(key)), key);
+    for (const QString &said :
+         {QStringLiteral("1 a 8 ponen"),
+          QStringLiteral("Retroceso devuelve la última ficha a la paleta"),
+          QStringLiteral("Intro comprueba"), QStringLiteral("F1 abre la ayuda"),
+          QStringLiteral("S muestra"), QStringLiteral("P pide una pista")})
+        QVERIFY2(tip.contains(said), qPrintable(said));
 }
 
 CROMADIX_WIDGET_TEST_MAIN(KeyboardTest)

@@ -485,6 +485,8 @@ void MenuAndRecordTest::damagedRecordAtStartUpGivesOneBoxOverTheWindow()
         QDir(w.recordFolder()).entryList({QStringLiteral("record.json.corrupt-*")});
     QCOMPARE(aside.size(), 1);
     QVERIFY(boxes.seen[0].text.contains(aside[0]));
+    QVERIFY2(boxes.seen[0].text.endsWith(QStringLiteral("\" y las estadísticas empiezan de cero.")),
+             qPrintable(boxes.seen[0].text));
 
     // The game goes on, and its end starts the record afresh.
     w.keys((w.code() + "R").constData());

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "ErrorBox.h"
+#include "FileTree.h"
 #include "Layout.h"
 #include "ScopedEnvironment.h"
 #include "StyleRegistry.h"
@@ -9,8 +10,10 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTranslator>
+#include <QWindow>
 
 #include <memory>
 #include <stdexcept>
@@ -34,6 +37,9 @@ private slots:
     void qtTextsFollowTheChosenLanguageOrSpanish_data();
     void qtTextsFollowTheChosenLanguageOrSpanish();
     void layoutStaysLeftToRightInARightToLeftLanguage();
+    void commandLineIsAnsweredBeforeAnyWindow_data();
+    void commandLineIsAnsweredBeforeAnyWindow();
+    void waylandsDefaultSocketIsADisplay();
 };
 
 void StartupTest::styleIsFoundByTheNameInsideIt_data()
@@ -113,10 +119,32 @@ void StartupTest::messageBoxesKeepTheApplicationTitle()
     test::Window w(test::Window::Boxes::Real);
     w.form->Edit1->setText(QStringLiteral("Ana"));
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Cromadix   [Ana]"));
-    const SeenBox box = readBoxOpenedBy([&] { w.form->ShowMessage(QStringLiteral("uno\r\ndos")); });
+    const QWindow *owner = nullptr;
+    QRect placed;
+    QRect screen;
+    const SeenBox box = readBoxOpenedBy([&] { w.form->ShowMessage(QStringLiteral("uno\r\ndos")); },
+                                        [&] {
+                                            const QWidget *modal =
+                                                QApplication::activeModalWidget();
+                                            owner = modal->windowHandle()->transientParent();
+                                            placed = modal->geometry();
+                                            screen = modal->screen()->availableGeometry();
+                                        });
     QCOMPARE(box.title, QStringLiteral("Cromadix"));
     QCOMPARE(box.text, QStringLiteral("uno\ndos"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
+    // A dialog of the main window for the desktop, yet in the middle of the screen as designed,
+    // not over the window.
+    QCOMPARE(owner, w.form->windowHandle());
+    QVERIFY(w.form->geometry().center() != screen.center());
+    QVERIFY2((placed.center() - screen.center()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4 on a screen of %5x%6")
+                            .arg(placed.x())
+                            .arg(placed.y())
+                            .arg(placed.width())
+                            .arg(placed.height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
 }
 
 // The desktop ties the window to its launcher by this name: the entry installed under it must
@@ -180,6 +208,66 @@ void StartupTest::layoutStaysLeftToRightInARightToLeftLanguage()
     test::Window w;
     QCOMPARE(w.form->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(w.form->Button1->geometry(), QRect(layout::kButton1));
+}
+
+using Variables = QMap<QByteArray, QByteArray>;
+
+void StartupTest::commandLineIsAnsweredBeforeAnyWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Variables>("environment");
+    QTest::addColumn<Launch>("launch");
+    const Variables none;
+    const Variables x11{{"DISPLAY", ":0"}};
+    const Variables wayland{{"WAYLAND_DISPLAY", "wayland-1"}};
+    QTest::newRow("help, no display") << QStringList{"--help"} << none << Launch::Usage;
+    QTest::newRow("-h, on X11") << QStringList{"-h"} << x11 << Launch::Usage;
+    QTest::newRow("version, no display") << QStringList{"--version"} << none << Launch::Version;
+    QTest::newRow("-v after another") << QStringList{"-style", "x", "-v"} << x11 << Launch::Version;
+    QTest::newRow("the first asked for wins")
+        << QStringList{"--version", "--help"} << none << Launch::Version;
+    QTest::newRow("X11") << QStringList{} << x11 << Launch::Game;
+    QTest::newRow("Wayland") << QStringList{} << wayland << Launch::Game;
+    QTest::newRow("no display") << QStringList{} << none << Launch::NoScreen;
+    QTest::newRow("empty display")
+        << QStringList{} << Variables{{"DISPLAY", ""}} << Launch::NoScreen;
+    QTest::newRow("xcb forced, no display")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "xcb"}} << Launch::NoScreen;
+    QTest::newRow("wayland;xcb, no display")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "wayland;xcb"}} << Launch::NoScreen;
+    QTest::newRow("offscreen needs none")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "offscreen"}} << Launch::Game;
+    QTest::newRow("xcb, then offscreen")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "xcb;offscreen"}} << Launch::Game;
+    QTest::newRow("-platform over the variable")
+        << QStringList{"-platform", "minimal"} << Variables{{"QT_QPA_PLATFORM", "xcb"}}
+        << Launch::Game;
+    QTest::newRow("-platform xcb over offscreen")
+        << QStringList{"-platform", "xcb"} << Variables{{"QT_QPA_PLATFORM", "offscreen"}}
+        << Launch::NoScreen;
+}
+
+void StartupTest::commandLineIsAnsweredBeforeAnyWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Variables, environment);
+    QFETCH(Launch, launch);
+    QCOMPARE(launchFor(arguments, [&](const char *name) { return environment.value(name); }),
+             launch);
+}
+
+// The default Wayland socket counts as a display when Wayland may be chosen.
+void StartupTest::waylandsDefaultSocketIsADisplay()
+{
+    QTemporaryDir runtime;
+    Variables environment{{"QT_QPA_PLATFORM", "wayland"},
+                          {"XDG_RUNTIME_DIR", QFile::encodeName(runtime.path())}};
+    const auto read = [&](const char *name) { return environment.value(name); };
+    QCOMPARE(launchFor({}, read), Launch::NoScreen);
+    QVERIFY(test::writeFile(runtime.filePath(QStringLiteral("wayland-0")), ""));
+    QCOMPARE(launchFor({}, read), Launch::Game);
+    environment.remove("QT_QPA_PLATFORM"); // X11 alone by default
+    QCOMPARE(launchFor({}, read), Launch::NoScreen);
 }
 
 CROMADIX_WIDGET_TEST_MAIN(StartupTest)

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 #include "WinsChart.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,6 +83,15 @@ void StatsDialogTest::showsTheFiguresOfARecord()
     QCOMPARE(shown(d), figures);
     QVERIFY(d.findChild<WinsChart *>()->wins() == record.winsByRow);
     QCOMPARE(d.windowTitle(), QStringLiteral("Estadísticas"));
+    // The ends of a game read as one series of adjectives.
+    const auto *form = d.findChild<QFormLayout *>();
+    QStringList ends;
+    for (const char *name : {"won", "lost", "givenUp", "abandoned"})
+        ends << static_cast<QLabel *>(
+                    form->labelForField(d.findChild<QLabel *>(QLatin1String(name))))
+                    ->text();
+    QCOMPARE(ends.join(QLatin1Char(' ')),
+             QStringLiteral("Ganadas: Perdidas: Rendidas: Abandonadas:"));
     // Nothing to clear in an empty record.
     QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("clear"))->isEnabled(),
              !(record == PlayerRecord{}));
