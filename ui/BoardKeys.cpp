@@ -1,65 +1,74 @@
 #include "BoardKeys.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace cromadix
 {
 
+namespace
+{
+constexpr char kFocusCues[] = "cromadixFocusCues";
+} // namespace
+
+bool focusCuesShown(const QWidget &widget)
+{
+    const QWidget *window = widget.window();
+    return window && window->property(kFocusCues).toBool();
+}
+
+void showFocusCues(QWidget &window)
+{
+    if (window.property(kFocusCues).toBool())
+        return;
+    window.setProperty(kFocusCues, true);
+    if (QWidget *focus = window.focusWidget())
+        focus->update();
+}
+
 BoardKeys::BoardKeys(QWidget &window, QWidget &nameBox, Actions actions)
     : QObject(&window), window_(window), nameBox_(nameBox), actions_(std::move(actions))
 {
-    window_.installEventFilter(this);
+    // On the application: every key press of the window, also one a control takes (Tab), shows
+    // the focus marks; and those no control took reach the window, where they are played.
+    qApp->installEventFilter(this);
 }
 
 bool BoardKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &window_ && event->type() == QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    if (auto *widget = qobject_cast<QWidget *>(watched);
+        widget && !focusCuesShown(window_) && widget->window() == &window_)
+        showFocusCues(window_);
+    if (watched == &window_)
         return press(*static_cast<QKeyEvent *>(event));
     return QObject::eventFilter(watched, event);
 }
 
 bool BoardKeys::press(const QKeyEvent &key)
 {
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mods != Qt::NoModifier)
-        return false;
     if (nameBox_.hasFocus()) {
-        if (key.key() != Qt::Key_Escape)
+        if (key.key() != Qt::Key_Escape || (key.modifiers() & ~Qt::KeypadModifier))
             return false;
         actions_.leaveNameBox();
         return true;
     }
-    switch (key.key()) {
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-    case Qt::Key_5:
-    case Qt::Key_6:
-    case Qt::Key_7:
-    case Qt::Key_8:
-        actions_.placeColour(key.key() - Qt::Key_0);
-        return true;
-    case Qt::Key_Backspace:
-        actions_.takeBack();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        actions_.check();
-        return true;
-    case Qt::Key_F1:
-        actions_.help();
-        return true;
-    case Qt::Key_S:
-        actions_.toggleSymbols();
-        return true;
-    case Qt::Key_P:
-        actions_.hint();
-        return true;
-    default:
+    const std::optional<KeyMatch> match = matchKey(key);
+    if (!match)
         return false;
+    if (match->action == KeyAction::Check) {
+        // On a focused button, the button: a plain window's buttons leave Return to it.
+        if (auto *button = qobject_cast<QAbstractButton *>(window_.focusWidget())) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
     }
+    actions_.act(*match);
+    return true;
 }
 
 } // namespace cromadix

@@ -3,13 +3,14 @@
 // once at start-up and its file written only when a game ends.
 #include "Uinicio.h"
 
-#include "Texts.h"
 #include "BoardAccessibility.h"
 #include "BoardMenu.h"
 #include "ErrorBox.h"
+#include "KeyTable.h"
 #include "RecordStore.h"
 #include "StatsDialog.h"
 #include "TPanel.h"
+#include "Texts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -71,7 +72,7 @@ void TForm1::setUpRecord()
     hintAction_ = new QAction(texts::menuHint(), this);
     // Shown beside the item; the key itself is read with the others, where typing in the name
     // box keeps it.
-    hintAction_->setShortcut(QKeySequence(Qt::Key_P));
+    hintAction_->setShortcut(keySequence(KeyAction::Hint));
     hintAction_->setShortcutVisibleInContextMenu(true);
     connect(hintAction_, &QAction::triggered, this,
             [this] { guarded(this, [this] { PistaClick(); }); });

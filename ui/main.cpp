@@ -1,3 +1,4 @@
+#include "BoardAccessibility.h"
 #include "Startup.h"
 #include "Uinicio.h"
 #include "ayuda.h"
@@ -6,6 +7,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before the application object, whose start may already make accessible interfaces.
+    cromadix::installAccessibleRoles();
     QApplication app(argc, argv);
     cromadix::prepareApplication(app);
 
