@@ -23,7 +23,7 @@ test_packages=(
     qt6-svg-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream lintian man-db
-    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
     locales
 )
 
