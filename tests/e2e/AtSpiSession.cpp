@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -211,10 +212,15 @@ bool AtSpiSession::startScreenReader(QString *error)
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.remove(QStringLiteral("LC_ALL"));
     env.remove(QStringLiteral("LANGUAGE"));
-    orca_.setProgram(orca);
-    orca_.setArguments(
-        {QStringLiteral("--user-prefs=") + prefs,
-         QStringLiteral("--debug-file=") + dir_->filePath(QStringLiteral("orca.log"))});
+    // Through a wrapper that has Orca write its log a line at a time.
+    const QString log = dir_->filePath(QStringLiteral("orca.log"));
+    env.insert(QStringLiteral("CROMADIX_ORCA_LOG"), log);
+    orca_.setProgram(python());
+    orca_.setArguments({QFileInfo(QStringLiteral(CROMADIX_E2E_ATSPI_PROBE))
+                            .dir()
+                            .filePath(QStringLiteral("orca_line_log.py")),
+                        QStringLiteral("--user-prefs=") + prefs,
+                        QStringLiteral("--debug-file=") + log});
     orca_.setProcessEnvironment(env);
     orca_.setProcessChannelMode(QProcess::MergedChannels);
     endWithTestProgram(orca_);

@@ -44,6 +44,18 @@ void ScreenReaderTest::endGame()
     spi.stop();
 }
 
+namespace
+{
+
+// How Orca 43 says a notification (its own words, in English under the C locale it is given):
+// what the game announces, not the focus's description read again.
+QString notified(const QString &text)
+{
+    return QStringLiteral("notification ") + text;
+}
+
+} // namespace
+
 void ScreenReaderTest::orcaSpeaksEveryMoveCheckAndTheWin()
 {
     E2E_REQUIRE(!QTest::currentTestFailed());
@@ -55,19 +67,20 @@ void ScreenReaderTest::orcaSpeaksEveryMoveCheckAndTheWin()
 
     // A peg placed and taken back by key, heard while the focus stays on the palette.
     E2E_REQUIRE(h.keys({QStringLiteral("3")}));
-    QVERIFY2(spi.waitForSpeech(QStringLiteral("Fila 1, posición 1: azul"), at, &at),
+    QVERIFY2(spi.waitForSpeech(notified(QStringLiteral("Fila 1, posición 1: azul")), at, &at),
              qPrintable(said()));
     E2E_REQUIRE(h.keys({QStringLiteral("BackSpace")}));
-    QVERIFY2(spi.waitForSpeech(QStringLiteral("Fila 1, posición 1: vacío"), at, &at),
+    QVERIFY2(spi.waitForSpeech(notified(QStringLiteral("Fila 1, posición 1: vacío")), at, &at),
              qPrintable(said()));
 
     // A row of four by hand, checked: its keys are heard, and the next row.
     E2E_REQUIRE(h.keys(
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
-    QVERIFY2(spi.waitForSpeech(QStringLiteral("Fila 1, posición 4: fucsia"), at, &at),
+    QVERIFY2(spi.waitForSpeech(notified(QStringLiteral("Fila 1, posición 4: fucsia")), at, &at),
              qPrintable(said()));
     E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
-    const std::optional<QString> checked = spi.waitForSpeech(QStringLiteral("Fila 1: "), at, &at);
+    const std::optional<QString> checked =
+        spi.waitForSpeech(notified(QStringLiteral("Fila 1: ")), at, &at);
     QVERIFY2(checked, qPrintable(said()));
     QVERIFY2(checked->contains(QStringLiteral("Fila 2 en juego")), qPrintable(*checked));
 
@@ -76,13 +89,15 @@ void ScreenReaderTest::orcaSpeaksEveryMoveCheckAndTheWin()
     for (int row = 2;; ++row) {
         QVERIFY2(row <= 12, "the hints did not win in twelve rows");
         E2E_REQUIRE(h.keys({QStringLiteral("p")}));
-        QVERIFY2(spi.waitForSpeech(QStringLiteral("Fila %1, posición 1: ").arg(row), at, &at),
-                 qPrintable(said()));
+        QVERIFY2(
+            spi.waitForSpeech(notified(QStringLiteral("Fila %1, posición 1: ").arg(row)), at, &at),
+            qPrintable(said()));
         E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
         // The row's keys at once, or first the win's box, read by Orca as it opens.
-        const std::optional<QString> result = spi.waitForSpeech(
-            QStringList{QStringLiteral("Fila %1: ").arg(row), QStringLiteral("ENHORABUENA")}, at,
-            &at);
+        const std::optional<QString> result =
+            spi.waitForSpeech(QStringList{notified(QStringLiteral("Fila %1: ").arg(row)),
+                                          QStringLiteral("ENHORABUENA")},
+                              at, &at);
         QVERIFY2(result, qPrintable(said()));
         if (!result->contains(QStringLiteral("ENHORABUENA"))) {
             QVERIFY2(result->contains(QStringLiteral("Fila %1 en juego").arg(row + 1)),
@@ -95,7 +110,7 @@ void ScreenReaderTest::orcaSpeaksEveryMoveCheckAndTheWin()
         E2E_REQUIRE(h.closeWithReturn(QStringLiteral("win box closed"), box));
         // After it, the row's four greens and the code.
         const std::optional<QString> won =
-            spi.waitForSpeech(QStringLiteral("Fila %1: 4 verdes").arg(row), winAt);
+            spi.waitForSpeech(notified(QStringLiteral("Fila %1: 4 verdes").arg(row)), winAt);
         QVERIFY2(won, qPrintable(said()));
         QVERIFY2(won->contains(QStringLiteral("Combinación secreta: ")), qPrintable(*won));
         break;
