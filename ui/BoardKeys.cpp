@@ -31,8 +31,8 @@ void showFocusCues(QWidget &window)
 BoardKeys::BoardKeys(QWidget &window, QWidget &nameBox, Actions actions)
     : QObject(&window), window_(window), nameBox_(nameBox), actions_(std::move(actions))
 {
-    // On the application: every key press of the window, also one a control takes (Tab), shows
-    // the focus marks; and those no control took reach the window, where they are played.
+    // On the application, to see Tab, which a control takes, as well as the keys no control
+    // took, which reach the window and are played there.
     qApp->installEventFilter(this);
 }
 
@@ -40,12 +40,18 @@ bool BoardKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
+    const auto &key = *static_cast<QKeyEvent *>(event);
+    // The marks show once the keyboard moves the focus or plays; a name typed does not.
     if (auto *widget = qobject_cast<QWidget *>(watched);
-        widget && !focusCuesShown(window_) && widget->window() == &window_)
+        widget && widget->window() == &window_ &&
+        (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab))
         showFocusCues(window_);
-    if (watched == &window_)
-        return press(*static_cast<QKeyEvent *>(event));
-    return QObject::eventFilter(watched, event);
+    if (watched != &window_)
+        return QObject::eventFilter(watched, event);
+    const bool ours = press(key);
+    if (ours && !nameBox_.hasFocus())
+        showFocusCues(window_);
+    return ours;
 }
 
 bool BoardKeys::press(const QKeyEvent &key)

@@ -17,8 +17,8 @@ namespace cromadix
 // on a focused button presses that button, as on any desktop; and none of these keys acts while
 // the name box has the focus, where they are typing.
 //
-// Focus marks are drawn once the keyboard is used (see focusCuesShown()), as desktops do, so
-// the window looks as designed until then.
+// Focus marks are drawn once the keyboard plays or moves the focus (see focusCuesShown()), as
+// desktops do, so the window looks as designed until then.
 class BoardKeys : public QObject
 {
     Q_OBJECT
@@ -42,7 +42,8 @@ private:
     Actions actions_;
 };
 
-// Whether the focus marks of this window's controls are drawn: after its first key press.
+// Whether the focus marks of this window's controls are drawn: after its first key of the
+// board or Tab.
 bool focusCuesShown(const QWidget &widget);
 void showFocusCues(QWidget &window);
 
