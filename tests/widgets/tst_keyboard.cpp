@@ -2,6 +2,7 @@
 
 #include "ayuda.h"
 
+#include "BoardMenu.h"
 #include "KeyTable.h"
 #include "TPanel.h"
 
@@ -356,7 +357,7 @@ void KeyboardTest::returnPressesTheFocusedButton()
     QCOMPARE(row(w, 1), QStringLiteral("SSSS"));
     // On the palette, as before: the row is checked.
     w.keys(missingColours(w.code()).constData());
-    QCOMPARE(QApplication::focusWidget(), f.Panel14);
+    QCOMPARE(f.focusWidget(), f.Panel14);
     w.key(key);
     QCOMPARE(f.controller().tirada, 2);
 }
