@@ -36,6 +36,10 @@ Tfayuda::Tfayuda(QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(kImage1);
     Image1->setScaledContents(true);
+    // The picture's rules and keys as text, for a screen reader: the dialog's own description is
+    // what Orca reads as the window opens, the picture's when it is reached.
+    Image1->setAccessibleName(texts::kHelpPicture);
+    setKeys({});
 
     Button1 = new QPushButton(texts::kHelpClose, this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -43,6 +47,15 @@ Tfayuda::Tfayuda(QWidget *parent)
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+}
+
+void Tfayuda::setKeys(const QString &keys)
+{
+    QString text = texts::kHelpRules;
+    if (!keys.isEmpty())
+        text += QLatin1Char('\n') + keys;
+    Image1->setAccessibleDescription(text);
+    setAccessibleDescription(text);
 }
 
 void Tfayuda::showEvent(QShowEvent *event)
@@ -97,9 +110,10 @@ void Tfayuda::fitInto(const QRect &area, const QMargins &frame)
 
 void Tfayuda::keyPressEvent(QKeyEvent *event)
 {
-    // No button is a cancel button: Escape does nothing.
-    if (event->key() == Qt::Key_Escape) {
+    // Escape closes it as "Cerrar" does.
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)) {
         event->accept();
+        done(QDialog::Accepted);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -17,6 +17,9 @@ class Tfayuda : public QDialog
 public:
     explicit Tfayuda(QWidget *parent = nullptr);
 
+    // The keys of the game, told to a screen reader with the rules the picture shows.
+    void setKeys(const QString &keys);
+
     QLabel *Image1 = nullptr;
     QPushButton *Button1 = nullptr;
 

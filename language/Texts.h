@@ -65,6 +65,17 @@ inline QString missedLine(int rows)
 // The help window.
 inline const QString kHelpTitle = QStringLiteral("Ayuda Cromadix");
 inline const QString kHelpClose = QStringLiteral("Cerrar");
+// What the help picture shows, for a screen reader: the rules, then the keys.
+inline const QString kHelpPicture = QStringLiteral("Reglas del juego");
+inline const QString kHelpRules = QStringLiteral(
+    "Tienes 12 intentos para averiguar la combinación secreta: cuatro fichas de colores "
+    "distintos entre ocho, ocultas durante la partida. Lleva fichas de la paleta a la fila en "
+    "juego y pulsa Comprobar. Junto a la fila aparecen las pistas: una verde por cada ficha del "
+    "color correcto en la posición correcta, una negra por cada ficha del color correcto en "
+    "otra posición, y un hueco blanco por cada color que no está en la combinación. Las pistas "
+    "no dicen qué fichas son, solo cuántas. El reloj mide la partida desde la primera fila "
+    "comprobada. Si aciertas, un mensaje te dice los intentos y el tiempo, y puedes guardar una "
+    "foto de la partida. Reiniciar empieza otra partida con otra combinación.");
 
 // The donation text as designed, its line breaks (CR LF) still in; the window shows it without
 // them.
@@ -110,10 +121,27 @@ inline QString pageNotOpened(const QString &page)
 // --- Added for players: colour symbols, keyboard play, screen readers --------------------------
 
 inline const QString kShowSymbols = QStringLiteral("Mostrar símbolos en las fichas");
-inline const QString kPaletteKeys =
-    QStringLiteral("Teclas: 1 a 8 ponen la ficha de esa posición en el primer hueco libre; "
-                   "Retroceso devuelve la última ficha a la paleta; Intro comprueba; F1 abre la "
-                   "ayuda; S muestra u oculta los símbolos; P pide una pista");
+// The keys, each by its name and what it does, read together as one sentence ("P pide una
+// pista"): the palette's tooltip and the list under "Teclado" are made of them.
+inline const QString kKeyDigits = QStringLiteral("1 a 8");
+inline const QString kKeyDigitsDo =
+    QStringLiteral("ponen la ficha de esa posición de la paleta en el primer hueco libre");
+inline const QString kKeyBackspace = QStringLiteral("Retroceso");
+inline const QString kKeyBackspaceDo = QStringLiteral("devuelve la última ficha a la paleta");
+inline const QString kKeyReturn = QStringLiteral("Intro");
+inline const QString kKeyReturnDo = QStringLiteral("comprueba la fila (sobre un botón, lo pulsa)");
+inline const QString kKeyHint = QStringLiteral("P");
+inline const QString kKeyHintDo = QStringLiteral("pide una pista");
+inline const QString kKeySymbols = QStringLiteral("S");
+inline const QString kKeySymbolsDo = QStringLiteral("muestra u oculta los símbolos");
+inline const QString kKeyHelp = QStringLiteral("F1");
+inline const QString kKeyHelpDo = QStringLiteral("abre la ayuda");
+inline const QString kKeyMenu = QStringLiteral("Mayús+F10");
+inline const QString kKeyMenuDo = QStringLiteral("abre el menú, como la tecla de menú");
+// The heading of the keys in the tooltip and the list.
+inline const QString kKeysHeading = QStringLiteral("Teclado");
+// The menu item that opens the list.
+inline const QString kMenuKeys = QStringLiteral("Teclado…");
 inline const QString kSettingsNotSaved =
     QStringLiteral("No se ha podido guardar la preferencia en \"%1\"");
 
@@ -155,6 +183,10 @@ inline const QString kDonate = QStringLiteral("Donar");
 inline const QString kDonateHelp = QStringLiteral("Abre la página de donativos en el navegador");
 
 inline const QString kRowInPlay = QStringLiteral("Fila %1 en juego");
+// A checked row and its keys, as said when it is checked: "Fila 3: 2 verdes, 1 negra".
+inline const QString kRowChecked = QStringLiteral("Fila %1: %2");
+inline const QString kSymbolsOn = QStringLiteral("Símbolos activados");
+inline const QString kSymbolsOff = QStringLiteral("Símbolos desactivados");
 inline const QString kNewGame = QStringLiteral("Partida nueva");
 
 // What the buttons do, for a screen reader.

@@ -24,7 +24,7 @@ test_packages=(
     clang libclang-rt-14-dev
     desktop-file-utils appstream lintian man-db mandoc
     weston qt6-wayland
-    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
     locales
 )
 

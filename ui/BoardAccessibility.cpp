@@ -1,5 +1,6 @@
 #include "BoardAccessibility.h"
 
+#include "Announcer.h"
 #include "ControlAdapters.h"
 #include "DonationLink.h"
 #include "NameEdit.h"
@@ -76,6 +77,17 @@ QString keysText(int greens, int blacks)
     return parts.isEmpty() ? texts::kNoKeys : parts.join(QStringLiteral(", "));
 }
 
+QString keysOf(const TPanel &keyRow)
+{
+    auto &p = const_cast<TPanel &>(keyRow);
+    int greens = 0, blacks = 0;
+    for (int i = 0; i < p.childCount(); ++i) {
+        greens += p.child(i).colour() == clGreen;
+        blacks += p.child(i).colour() == clBlack;
+    }
+    return keysText(greens, blacks);
+}
+
 // A panel is named by what it holds: a row by its number, a key row by its score, the secret
 // row by the code or as hidden.
 QString panelName(const TPanel &panel)
@@ -87,14 +99,8 @@ QString panelName(const TPanel &panel)
     switch (first->role()) {
     case TShape::Role::Hole:
         return texts::kRow.arg(panel.tag());
-    case TShape::Role::Key: {
-        int greens = 0, blacks = 0;
-        for (int i = 0; i < p.childCount(); ++i) {
-            greens += p.child(i).colour() == clGreen;
-            blacks += p.child(i).colour() == clBlack;
-        }
-        return texts::kKeyRow.arg(panel.tag()).arg(keysText(greens, blacks));
-    }
+    case TShape::Role::Key:
+        return texts::kKeyRow.arg(panel.tag()).arg(keysOf(panel));
     case TShape::Role::Secret: {
         QStringList colours;
         bool hidden = true;
@@ -138,8 +144,26 @@ QString oneLine(const QString &caption)
     return caption.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join(QLatin1Char(' '));
 }
 
+// The announcer as a notification, named by what it says: Orca speaks one as it appears.
+class NotificationAccessible : public QAccessibleWidget
+{
+public:
+    explicit NotificationAccessible(Announcer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Announcer *>(widget())->lastSaid();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
+    if (auto *announcer = qobject_cast<Announcer *>(object))
+        return new NotificationAccessible(announcer);
     // A plain widget as the main window would be a filler to a screen reader, not a window.
     if (auto *window = qobject_cast<TForm1 *>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
@@ -165,7 +189,8 @@ void installAccessibleRoles()
     Q_UNUSED(installed);
 }
 
-BoardAccessibility::BoardAccessibility(TForm1 &window) : QObject(&window), window_(window)
+BoardAccessibility::BoardAccessibility(TForm1 &window)
+    : QObject(&window), window_(window), announcer_(Announcer::addTo(window))
 {
     installAccessibleRoles();
     window_.Panel1->setAccessibleName(texts::kBoard);
@@ -218,7 +243,7 @@ void BoardAccessibility::announceCheck(int n)
     const GameController &game = window_.controller();
     QStringList parts;
     if (auto *keys = static_cast<TPanel *>(findByTag(*window_.Panel16, n)); keys && n >= 1)
-        parts << panelName(*keys);
+        parts << texts::kRowChecked.arg(n).arg(keysOf(*keys));
     if (!window_.Label2->isHidden()) {
         parts << panelName(*window_.Panel15) << oneLine(window_.board().label2->caption());
     } else if (game.tirada != n) {
@@ -234,10 +259,15 @@ void BoardAccessibility::announceNewGame()
              texts::kRowInPlay.arg(window_.controller().tirada));
 }
 
+void BoardAccessibility::announceSymbols(bool shown)
+{
+    announce(shown ? texts::kSymbolsOn : texts::kSymbolsOff);
+}
+
 void BoardAccessibility::announce(const QString &text)
 {
     last_ = text;
-    window_.Panel14->setAccessibleDescription(text);
+    announcer_->say(text);
 }
 
 } // namespace cromadix

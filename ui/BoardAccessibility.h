@@ -6,14 +6,14 @@
 namespace cromadix
 {
 
+class Announcer;
 class TForm1;
 
 // What a screen reader learns of the board, through Qt's accessibility (AT-SPI on Linux): a
 // Spanish name for every peg, row, key row, the secret row, the clock and the result, read from
 // what they show when it asks (a peg that changes colour says so with Qt's NameChanged event);
-// roles for the pegs and panels; what the buttons do. Each move, check and new game is also
-// announced as the description of the palette, where the keyboard plays, which a screen reader
-// speaks at once (Qt 6.4 has no announcement event of its own).
+// roles for the pegs and panels; what the buttons do. Each move, check, new game and switch of
+// the symbols is also said at once, wherever the focus is, by an Announcer.
 class BoardAccessibility : public QObject
 {
     Q_OBJECT
@@ -27,6 +27,7 @@ public:
     // After "Comprobar" on row n: its keys, then the next row, or the code and the result.
     void announceCheck(int n);
     void announceNewGame();
+    void announceSymbols(bool shown);
 
     // The last announcement made; empty before the first.
     const QString &lastAnnouncement() const { return last_; }
@@ -35,6 +36,7 @@ private:
     void announce(const QString &text);
 
     TForm1 &window_;
+    Announcer *announcer_;
     QString last_;
 };
 

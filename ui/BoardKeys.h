@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeyTable.h"
+
 #include <QObject>
 
 #include <functional>
@@ -10,21 +12,20 @@ class QWidget;
 namespace cromadix
 {
 
-// Play without the mouse. The window sees the keys that no control took, so Space still presses
-// the focused button and Tab still moves the focus; and none of these keys acts while the name
-// box has the focus, where they are typing.
+// Play without the mouse, with the keys of keyTable(). The window sees the keys that no control
+// took, so Space still presses the focused button and Tab still moves the focus; Return or Enter
+// on a focused button presses that button, as on any desktop; and none of these keys acts while
+// the name box has the focus, where they are typing.
+//
+// Focus marks are drawn once the keyboard plays or moves the focus (see focusCuesShown()), as
+// desktops do, so the window looks as designed until then.
 class BoardKeys : public QObject
 {
     Q_OBJECT
 public:
     struct Actions {
-        std::function<void(int)> placeColour; // 1..8: palette peg i into the row in play
-        std::function<void()> takeBack;       // Backspace
-        std::function<void()> check;          // Return or Enter
-        std::function<void()> help;           // F1
-        std::function<void()> toggleSymbols;  // S
-        std::function<void()> hint;           // P
-        std::function<void()> leaveNameBox;   // Escape in the name box
+        std::function<void(KeyMatch)> act;  // a key of the table
+        std::function<void()> leaveNameBox; // Escape in the name box
     };
 
     BoardKeys(QWidget &window, QWidget &nameBox, Actions actions);
@@ -40,5 +41,10 @@ private:
     QWidget &nameBox_;
     Actions actions_;
 };
+
+// Whether the focus marks of this window's controls are drawn: after its first key of the
+// board or Tab.
+bool focusCuesShown(const QWidget &widget);
+void showFocusCues(QWidget &window);
 
 } // namespace cromadix

@@ -64,6 +64,13 @@ bool BoardMenu::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void BoardMenu::openFromKeyboard()
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, window_.rect().center(),
+                            window_.mapToGlobal(window_.rect().center()));
+    open(&event);
+}
+
 bool BoardMenu::open(QContextMenuEvent *event)
 {
     if (actions_.isEmpty())

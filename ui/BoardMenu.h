@@ -12,7 +12,8 @@ namespace cromadix
 {
 
 // The window's context menu, opened by a right click on the board's background (never on a peg,
-// a button, the name box or the donation picture) or by the keyboard's menu key. Anyone may add
+// a button, the name box or the donation picture), by the keyboard's menu key or by Shift+F10
+// (openFromKeyboard(), from the key table). Its items show their keys beside them. Anyone may add
 // actions to it; it starts empty, and the menu itself is made when it is first needed, which
 // keeps it out of the start-up.
 class BoardMenu : public QObject
@@ -27,6 +28,8 @@ public:
     QAction *addCheckable(const QString &text, bool checked);
     const QList<QAction *> &actions() const { return actions_; }
     QMenu &menu();
+    // Opens it as the menu key does, beside the control that has the focus.
+    void openFromKeyboard();
 
     // Whether a right click on this widget of the window (nullptr: the window itself) opens
     // the menu.

@@ -1,5 +1,6 @@
 #include "ImageButton.h"
 
+#include "BoardKeys.h"
 #include "Fonts.h"
 
 #include <QStyleOptionButton>
@@ -66,6 +67,15 @@ void ImageButton::paintEvent(QPaintEvent *)
         focus.initFrom(this);
         focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        if (focusCuesShown(*this)) {
+            // Once the keyboard is used, a mark that reads at a glance: a 2 px dotted frame
+            // in the caption's colour around the style's own.
+            QPen pen(palette().color(QPalette::Active, QPalette::ButtonText), kFocusMarkWidth,
+                     Qt::DotLine);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
+        }
     }
 }
 

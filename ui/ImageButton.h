@@ -21,6 +21,9 @@ public:
 
     void setImages(const QPixmap &image, const QPixmap &disabledImage = {});
 
+    // The width of the mark drawn around a focused button once the keyboard is used.
+    static constexpr int kFocusMarkWidth = 2;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -45,6 +45,8 @@ StatsDialog::StatsDialog(QWidget *parent) : QDialog(parent)
     auto *chartTitle = new QLabel(texts::statsChartTitle());
     chart_ = new WinsChart;
     chart_->setObjectName(QStringLiteral("chart"));
+    // Tied to the chart, so that a screen reader does not read it alone as the dialog's text.
+    chartTitle->setBuddy(chart_);
 
     auto *buttons = new QDialogButtonBox;
     clear_ = buttons->addButton(texts::statsClear(), QDialogButtonBox::ResetRole);
@@ -71,6 +73,7 @@ QLabel *StatsDialog::addFigure(QFormLayout *form, const QString &caption, const 
     auto *label = new QLabel(caption);
     label->setBuddy(value);
     form->addRow(label, value);
+    figures_ << std::pair{label, value};
     return value;
 }
 
@@ -90,6 +93,12 @@ void StatsDialog::setRecord(const PlayerRecord &r)
     bestStreak_->setNum(r.bestStreak);
     chart_->setWins(r.winsByRow);
     clear_->setEnabled(!(r == PlayerRecord{}));
+    // The figures and the chart as one text, which a screen reader reads as the dialog opens.
+    QStringList said;
+    for (const auto &[label, value] : figures_)
+        said << label->text() + QLatin1Char(' ') + value->text();
+    said << chart_->accessibleDescription();
+    setAccessibleDescription(said.join(QStringLiteral(". ")));
 }
 
 QString StatsDialog::percent(std::optional<double> fraction)

@@ -38,6 +38,7 @@ private:
 
     QLabel *played_, *won_, *lost_, *givenUp_, *abandoned_, *withHint_;
     QLabel *winRate_, *bestTime_, *averageTime_, *averageRows_, *currentStreak_, *bestStreak_;
+    QList<std::pair<QLabel *, QLabel *>> figures_; // caption, value
     WinsChart *chart_;
     QPushButton *clear_;
 };

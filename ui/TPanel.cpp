@@ -1,5 +1,6 @@
 #include "TPanel.h"
 
+#include "BoardKeys.h"
 #include "Fonts.h"
 
 #include <QPainter>
@@ -70,6 +71,24 @@ void TPanel::paintEvent(QPaintEvent *)
         p.setFont(font());
         drawDesignText(p, x, y, caption_);
     }
+    if (hasFocus() && focusCuesShown(*this)) {
+        // Inside the bevel, in the margin around the pegs: 2 px of the highlight colour.
+        p.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), kFocusMarkWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
+}
+
+void TPanel::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TPanel::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TPanel::enterEvent(QEnterEvent *event)

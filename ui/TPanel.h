@@ -39,11 +39,16 @@ public:
     void setVisible(bool visible) override;
     using QWidget::setEnabled;
 
+    // The width of the mark a panel that takes the focus (the palette) draws while it has it.
+    static constexpr int kFocusMarkWidth = 2;
+
 signals:
     void mouseEntered();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
 
 private:

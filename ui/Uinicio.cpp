@@ -208,6 +208,7 @@ TForm1::TForm1(Options options, QWidget *parent)
     FormCreate();
     setUpPlayerAids();
     setUpRecord();
+    addKeysItem();
 }
 
 TForm1::~TForm1()

@@ -27,6 +27,7 @@ namespace cromadix
 
 class BoardAccessibility;
 class BoardMenu;
+struct KeyMatch;
 class EditRightButton;
 class FolderOpener;
 class ClickableImage;
@@ -84,7 +85,8 @@ public:
     explicit TForm1(Options options = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    void setHelpWindow(Tfayuda *help) { fayuda = help; }
+    // Also tells it the keys, for a screen reader.
+    void setHelpWindow(Tfayuda *help);
 
     // Event handlers.
     void FormCreate();
@@ -123,6 +125,8 @@ public:
     void setSymbolsShown(bool shown);
     BoardMenu &boardMenu() { return *boardMenu_; }
     const BoardAccessibility &accessibility() const { return *accessibility_; }
+    // "Teclado…": the keys, in a box.
+    void showKeys();
 
     // The hint, giving up and the player's record (UinicioRecord.cpp), on the board's menu.
     void PistaClick();        // "Pista", or the key P
@@ -167,6 +171,8 @@ private:
     void showSymbols(bool shown);
     void placeColour(int i);
     void takeBack();
+    void runKey(KeyMatch key);
+    void addKeysItem();
 
 public:
     // References to every control, named and declared as the window's layout orders them.

@@ -7,6 +7,7 @@
 #include "BoardKeys.h"
 #include "BoardMenu.h"
 #include "ErrorBox.h"
+#include "KeyTable.h"
 #include "NameEdit.h"
 #include "PegSymbols.h"
 #include "Pictures.h"
@@ -14,8 +15,10 @@
 #include "TPanel.h"
 #include "TShape.h"
 #include "Texts.h"
+#include "ayuda.h"
 
 #include <QAction>
+#include <QMessageBox>
 
 namespace cromadix
 {
@@ -26,33 +29,81 @@ void TForm1::setUpPlayerAids()
 
     boardMenu_ = new BoardMenu(*this);
     symbolsAction_ = boardMenu_->addCheckable(texts::kShowSymbols, false);
+    // Shown beside the item; the key itself is read with the others, where typing in the name
+    // box keeps it.
+    symbolsAction_->setShortcut(keySequence(KeyAction::ToggleSymbols));
+    symbolsAction_->setShortcutVisibleInContextMenu(true);
     connect(symbolsAction_, &QAction::triggered, this,
             [this](bool on) { guarded(this, [this, on] { setSymbolsShown(on); }); });
 
     BoardKeys::Actions keys;
-    keys.placeColour = [this](int i) { guarded(this, [this, i] { placeColour(i); }); };
-    keys.takeBack = [this] { guarded(this, [this] { takeBack(); }); };
-    keys.check = [this] {
-        // Pressed as the button itself, and only while it can be.
-        if (Button1->isEnabled() && Button1->isVisible()) {
-            Panel14->setFocus();
-            Button1->click();
-        }
-    };
-    keys.help = [this] { guarded(this, [this] { Button5Click(); }); };
-    keys.toggleSymbols = [this] { guarded(this, [this] { setSymbolsShown(!symbols_); }); };
-    keys.hint = [this] { guarded(this, [this] { PistaClick(); }); };
+    keys.act = [this](KeyMatch key) { guarded(this, [this, key] { runKey(key); }); };
     keys.leaveNameBox = [this] { Panel14->setFocus(); };
     new BoardKeys(*this, *Edit1, std::move(keys));
-    Panel14->setToolTip(texts::kPaletteKeys);
+    Panel14->setToolTip(keysText());
 
     if (PlayerSettings::load().symbolsShown)
         showSymbols(true);
 }
 
+void TForm1::runKey(KeyMatch key)
+{
+    switch (key.action) {
+    case KeyAction::PlaceColour:
+        placeColour(key.position);
+        break;
+    case KeyAction::TakeBack:
+        takeBack();
+        break;
+    case KeyAction::Check:
+        // Pressed as the button itself, and only while it can be.
+        if (Button1->isEnabled() && Button1->isVisible()) {
+            Panel14->setFocus();
+            Button1->click();
+        }
+        break;
+    case KeyAction::Hint:
+        PistaClick();
+        break;
+    case KeyAction::ToggleSymbols:
+        setSymbolsShown(!symbols_);
+        break;
+    case KeyAction::Help:
+        Button5Click();
+        break;
+    case KeyAction::OpenMenu:
+        boardMenu_->openFromKeyboard();
+        break;
+    }
+}
+
+void TForm1::setHelpWindow(Tfayuda *help)
+{
+    fayuda = help;
+    if (help)
+        help->setKeys(keysText());
+}
+
+// Last in the menu, after the items of the record.
+void TForm1::addKeysItem()
+{
+    auto *keys = new QAction(texts::kMenuKeys, this);
+    keys->setObjectName(QStringLiteral("keysAction"));
+    connect(keys, &QAction::triggered, this, [this] { guarded(this, [this] { showKeys(); }); });
+    boardMenu_->addAction(keys);
+}
+
+void TForm1::showKeys()
+{
+    QMessageBox box(QMessageBox::Information, texts::kKeysHeading, keysText(), QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
 void TForm1::setSymbolsShown(bool shown)
 {
     showSymbols(shown);
+    accessibility_->announceSymbols(shown);
     PlayerSettings settings;
     settings.symbolsShown = shown;
     settings.save();

@@ -6,6 +6,7 @@
 #include "BoardAccessibility.h"
 #include "BoardMenu.h"
 #include "ErrorBox.h"
+#include "KeyTable.h"
 #include "RecordStore.h"
 #include "StatsDialog.h"
 #include "TPanel.h"
@@ -95,7 +96,7 @@ void TForm1::setUpRecord()
     hintAction_ = new QAction(texts::menuHint(), this);
     // Shown beside the item; the key itself is read with the others, where typing in the name
     // box keeps it.
-    hintAction_->setShortcut(QKeySequence(Qt::Key_P));
+    hintAction_->setShortcut(keySequence(KeyAction::Hint));
     hintAction_->setShortcutVisibleInContextMenu(true);
     connect(hintAction_, &QAction::triggered, this,
             [this] { guarded(this, [this] { PistaClick(); }); });

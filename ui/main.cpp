@@ -1,3 +1,4 @@
+#include "BoardAccessibility.h"
 #include "ScrollWindow.h"
 #include "Startup.h"
 #include "Uinicio.h"
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
     // Before QApplication, which needs a screen and would open the window.
     if (const std::optional<int> status = cromadix::answerWithoutWindow(argc, argv))
         return *status;
+    // Before the application object, whose start may already make accessible interfaces.
+    cromadix::installAccessibleRoles();
     const std::unique_ptr<QApplication> app = cromadix::startApplication(argc, argv);
     cromadix::prepareApplication(*app);
 

@@ -5,7 +5,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -189,8 +191,114 @@ AtSpiSession::waitForEvent(const std::function<bool(const QJsonObject &)> &match
     return std::nullopt;
 }
 
+bool AtSpiSession::startScreenReader(QString *error)
+{
+    const QString orca = QStandardPaths::findExecutable(QStringLiteral("orca"));
+    if (orca.isEmpty()) {
+        *error = QStringLiteral("orca is missing (scripts/setup.sh installs it)");
+        return false;
+    }
+    const QString home = dir_->filePath(QStringLiteral("home"));
+    const QString prefs = dir_->filePath(QStringLiteral("orca-prefs"));
+    QDir().mkpath(home);
+    QDir().mkpath(prefs);
+    QProcessEnvironment env = env_;
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    // Orca's own texts ("notification") in English whatever the locale of the run.
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    // Through a wrapper that has Orca write its log a line at a time.
+    const QString log = dir_->filePath(QStringLiteral("orca.log"));
+    env.insert(QStringLiteral("CROMADIX_ORCA_LOG"), log);
+    orca_.setProgram(python());
+    orca_.setArguments({QFileInfo(QStringLiteral(CROMADIX_E2E_ATSPI_PROBE))
+                            .dir()
+                            .filePath(QStringLiteral("orca_line_log.py")),
+                        QStringLiteral("--user-prefs=") + prefs,
+                        QStringLiteral("--debug-file=") + log});
+    orca_.setProcessEnvironment(env);
+    orca_.setProcessChannelMode(QProcess::MergedChannels);
+    endWithTestProgram(orca_);
+    orca_.start();
+    if (!orca_.waitForStarted(10000)) {
+        *error = QStringLiteral("orca did not start: %1").arg(orca_.errorString());
+        return false;
+    }
+    // Ready once it listens to the desktop's windows.
+    const QDeadlineTimer deadline(60000);
+    while (
+        !screenReaderLog().contains(QStringLiteral("registering listener for: window:destroy"))) {
+        if (deadline.hasExpired() || orca_.state() != QProcess::Running) {
+            *error = QStringLiteral("orca never got ready; it said:\n%1\n%2")
+                         .arg(QString::fromUtf8(orca_.readAll()), screenReaderLog().right(4000));
+            return false;
+        }
+        orca_.waitForFinished(100);
+    }
+    return true;
+}
+
+QString AtSpiSession::screenReaderLog() const
+{
+    if (!dir_)
+        return {};
+    QFile log(dir_->filePath(QStringLiteral("orca.log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+QStringList AtSpiSession::spoken() const
+{
+    // "12:00:00.000000 - SPEECH OUTPUT: 'notification Fila 1, posición 1: azul.'{...}", the
+    // voice in braces; an utterance may run over several lines.
+    static const QRegularExpression line(
+        QStringLiteral("SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)? ?\\{"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QStringList out;
+    const QString log = screenReaderLog();
+    for (auto it = line.globalMatch(log); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
+}
+
+std::optional<QString> AtSpiSession::waitForSpeech(const QString &text, qsizetype from,
+                                                   qsizetype *at, int timeoutMs) const
+{
+    return waitForSpeech(QStringList{text}, from, at, timeoutMs);
+}
+
+std::optional<QString> AtSpiSession::waitForSpeech(const QStringList &anyOf, qsizetype from,
+                                                   qsizetype *at, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const QStringList said = spoken();
+        for (qsizetype i = from; i < said.size(); ++i)
+            for (const QString &text : anyOf)
+                if (said[i].contains(text)) {
+                    if (at)
+                        *at = i;
+                    return said[i];
+                }
+        if (deadline.hasExpired())
+            return std::nullopt;
+        QThread::msleep(100);
+    }
+}
+
 void AtSpiSession::stop()
 {
+    if (orca_.state() != QProcess::NotRunning) {
+        orca_.terminate();
+        if (!orca_.waitForFinished(5000)) {
+            orca_.kill();
+            orca_.waitForFinished(5000);
+        }
+    }
     if (probe_.state() != QProcess::NotRunning) {
         probe_.closeWriteChannel(); // the listener ends when its input closes
         if (!probe_.waitForFinished(5000)) {

@@ -46,6 +46,22 @@ public:
     // Everything the listener said, for failure messages.
     QString transcript() const { return transcript_; }
 
+    // The screen reader itself, Orca, on this session's buses, with a debug log of all it would
+    // say (no sound device is needed: Orca logs each utterance whether or not speech-dispatcher
+    // answers). Its settings live in a folder of the session's own.
+    bool startScreenReader(QString *error);
+    // Every utterance so far, one a line, in order ("SPEECH OUTPUT: '...'" in its log).
+    QStringList spoken() const;
+    // The first utterance after the `from`th one that contains `text`, waiting up to timeoutMs;
+    // *at: its index, to wait for what comes after it.
+    std::optional<QString> waitForSpeech(const QString &text, qsizetype from = 0,
+                                         qsizetype *at = nullptr, int timeoutMs = 20000) const;
+    // The same for the first utterance that contains any of these texts.
+    std::optional<QString> waitForSpeech(const QStringList &anyOf, qsizetype from = 0,
+                                         qsizetype *at = nullptr, int timeoutMs = 20000) const;
+    // Orca's whole log, kept beside the screenshots.
+    QString screenReaderLog() const;
+
 private:
     std::optional<QJsonObject> nextLine(int timeoutMs);
 
@@ -53,6 +69,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     QProcess bus_;
     QProcess probe_;
+    QProcess orca_;
     QString address_;
     qint64 group_ = 0;
     QList<QJsonObject> tree_;

@@ -40,10 +40,23 @@ auto matching(const QString &type, const std::function<bool(const QJsonObject &)
 }
 
 const QString kNameChanged = QStringLiteral("object:property-change:accessible-name");
-const QString kDescriptionChanged = QStringLiteral("object:property-change:accessible-description");
+const QString kShowing = QStringLiteral("object:state-changed:showing");
 const QString kSensitive = QStringLiteral("object:state-changed:sensitive");
 
-// "Pistas de la fila 2: 1 verde, 2 negras. Fila 3 en juego" as a score.
+// An announcement: the window's notification appearing with its text, which Orca speaks.
+auto announced(const std::function<bool(const QString &)> &text)
+{
+    return [text](const QJsonObject &e) {
+        return field(e, "type") == kShowing && field(e, "role") == QStringLiteral("notification") &&
+               e.value(QStringLiteral("detail1")).toInt() == 1 && text(field(e, "name"));
+    };
+}
+auto announcedAs(const QString &text)
+{
+    return announced([text](const QString &said) { return said == text; });
+}
+
+// "Fila 2: 1 verde, 2 negras. Fila 3 en juego" as a score.
 Score scoreSaid(const QString &said)
 {
     static const QRegularExpression greens(QStringLiteral("(\\d) verdes?")),
@@ -146,7 +159,7 @@ void AccessibilityTest::screenReaderReadsTheBoardAndHearsAGameWon()
     QCOMPARE(field(*spi.node(QStringLiteral("Comprobar")), "description"),
              QStringLiteral("Comprueba la fila en juego (Intro)"));
 
-    // A key: the hole is renamed and the palette, where the keyboard plays, says the move.
+    // A key: the hole is renamed and the move is announced.
     E2E_REQUIRE(h.parkPointer() && h.focusMainWindow() && h.keys({QStringLiteral("3")}));
     QVERIFY2(spi.waitForEvent(matching(kNameChanged,
                                        [](const QJsonObject &e) {
@@ -154,22 +167,13 @@ void AccessibilityTest::screenReaderReadsTheBoardAndHearsAGameWon()
                                                   QStringLiteral("Fila 1, posición 1: azul");
                                        })),
              qPrintable(spi.transcript()));
-    QVERIFY2(spi.waitForEvent(matching(kDescriptionChanged,
-                                       [](const QJsonObject &e) {
-                                           return field(e, "name") == QStringLiteral("Paleta") &&
-                                                  field(e, "description") ==
-                                                      QStringLiteral("Fila 1, posición 1: azul");
-                                       })),
+    QVERIFY2(spi.waitForEvent(announcedAs(QStringLiteral("Fila 1, posición 1: azul"))),
              qPrintable(spi.transcript()));
     E2E_REQUIRE(h.keys({QStringLiteral("BackSpace")}));
-    QVERIFY2(spi.waitForEvent(matching(kDescriptionChanged,
-                                       [](const QJsonObject &e) {
-                                           return field(e, "description") ==
-                                                  QStringLiteral("Fila 1, posición 1: vacío");
-                                       })),
+    QVERIFY2(spi.waitForEvent(announcedAs(QStringLiteral("Fila 1, posición 1: vacío"))),
              qPrintable(spi.transcript()));
 
-    // A game played on what is heard: every row's keys come as the palette's description.
+    // A game played on what is heard: every row's keys are announced.
     QList<Played> rows;
     Code guess{};
     QString said;
@@ -188,28 +192,26 @@ void AccessibilityTest::screenReaderReadsTheBoardAndHearsAGameWon()
                                       })),
             qPrintable(spi.transcript()));
         E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
-        const QString keysOfRow = QStringLiteral("Pistas de la fila %1: ").arg(row);
+        const QString keysOfRow = QStringLiteral("Fila %1: ").arg(row);
+        const auto saysRow = [&](const QString &said) { return said.startsWith(keysOfRow); };
         // A row that wins is renamed before the box opens; any other is announced at once.
         const std::optional<QJsonObject> heard = spi.waitForEvent([&](const QJsonObject &e) {
             return (field(e, "type") == kNameChanged &&
-                    field(e, "name") == keysOfRow + QStringLiteral("4 verdes")) ||
-                   (field(e, "type") == kDescriptionChanged &&
-                    field(e, "description").startsWith(keysOfRow));
+                    field(e, "name") ==
+                        QStringLiteral("Pistas de la fila %1: 4 verdes").arg(row)) ||
+                   announced(saysRow)(e);
         });
         QVERIFY2(heard, qPrintable(spi.transcript()));
         if (field(*heard, "type") == kNameChanged) {
             const qulonglong box = h.waitForMessageBox(QStringLiteral("win box"));
             E2E_REQUIRE(box);
             E2E_REQUIRE(h.closeWithReturn(QStringLiteral("win box closed"), box));
-            const std::optional<QJsonObject> result =
-                spi.waitForEvent(matching(kDescriptionChanged, [&](const QJsonObject &e) {
-                    return field(e, "description").startsWith(keysOfRow);
-                }));
+            const std::optional<QJsonObject> result = spi.waitForEvent(announced(saysRow));
             QVERIFY2(result, qPrintable(spi.transcript()));
-            said = field(*result, "description");
+            said = field(*result, "name");
             break;
         }
-        said = field(*heard, "description");
+        said = field(*heard, "name");
         QVERIFY2(said.endsWith(QStringLiteral("Fila %1 en juego").arg(row + 1)), qPrintable(said));
         rows.append({guess, scoreSaid(said)});
     }

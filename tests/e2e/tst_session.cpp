@@ -27,8 +27,8 @@ public:
 
 private slots:
     void restartMidGameLeavesOnlyAnEmptyRowOneAndTheName();
-    void helpShowsOverTheRunningClockAndClosesWithEnterOrCerrarNotEscape_data();
-    void helpShowsOverTheRunningClockAndClosesWithEnterOrCerrarNotEscape();
+    void helpShowsOverTheRunningClockAndClosesWithEnterEscapeOrCerrar_data();
+    void helpShowsOverTheRunningClockAndClosesWithEnterEscapeOrCerrar();
     void donationPictureOpensThePaymentPage();
     void exitEndsTheProgramWithCodeZero_data();
     void exitEndsTheProgramWithCodeZero();
@@ -105,16 +105,17 @@ void SessionTest::restartMidGameLeavesOnlyAnEmptyRowOneAndTheName()
         nullptr, 5000));
 }
 
-void SessionTest::helpShowsOverTheRunningClockAndClosesWithEnterOrCerrarNotEscape_data()
+void SessionTest::helpShowsOverTheRunningClockAndClosesWithEnterEscapeOrCerrar_data()
 {
-    QTest::addColumn<bool>("byButton");
-    QTest::newRow("Enter") << false;
-    QTest::newRow("Cerrar") << true;
+    QTest::addColumn<QString>("closeWith"); // a key, or empty for "Cerrar"
+    QTest::newRow("Enter") << QStringLiteral("Return");
+    QTest::newRow("Escape") << QStringLiteral("Escape");
+    QTest::newRow("Cerrar") << QString();
 }
 
-void SessionTest::helpShowsOverTheRunningClockAndClosesWithEnterOrCerrarNotEscape()
+void SessionTest::helpShowsOverTheRunningClockAndClosesWithEnterEscapeOrCerrar()
 {
-    QFETCH(bool, byButton);
+    QFETCH(QString, closeWith);
     Snapshot shot;
     E2E_REQUIRE(startClock(&shot));
     const Snapshot before = h.lookAndKeep(QStringLiteral("clock before help"));
@@ -135,16 +136,14 @@ void SessionTest::helpShowsOverTheRunningClockAndClosesWithEnterOrCerrarNotEscap
     QVERIFY2(drawn > kHelpPicture.width() * kHelpPicture.height() / 10,
              qPrintable(QStringLiteral("the help picture is nearly blank (%1 pixels)").arg(drawn)));
 
-    // Escape is no way out; nothing shows when it has been handled, so give it time.
-    E2E_REQUIRE(h.key(QStringLiteral("Escape")));
-    QThread::msleep(1500);
+    // The clock goes on under the help for a while.
+    QThread::msleep(2500);
     QCOMPARE(h.x().visibleWindows(QStringLiteral("^Ayuda Cromadix$")), QList<qulonglong>{help});
-    QThread::msleep(1000);
-    if (byButton)
+    if (closeWith.isEmpty())
         E2E_REQUIRE(h.click(kScreenHelp.topLeft() + kHelpCloseButton.center() - kClientOrigin) &&
                     h.parkPointer());
     else
-        E2E_REQUIRE(h.key(QStringLiteral("Return")));
+        E2E_REQUIRE(h.key(closeWith));
     E2E_REQUIRE(h.waitForWindowGone(QStringLiteral("help closed"), help));
 
     // The help window covers the clock; once it is gone the clock has moved on and still runs.

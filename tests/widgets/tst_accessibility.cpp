@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "Announcer.h"
 #include "BoardAccessibility.h"
 
 #include <QAccessible>
@@ -24,6 +25,23 @@ QString descriptionOf(QObject *o)
 {
     return accessible(o)->text(QAccessible::Description);
 }
+// What the window last said to a screen reader: its notification's name.
+QString heard(TForm1 &f)
+{
+    auto *announcer = f.findChild<Announcer *>();
+    return announcer ? nameOf(announcer) : QStringLiteral("(no announcer)");
+}
+
+// Counts the times a widget is shown to a screen reader, which is when Orca speaks a
+// notification.
+struct ShowCounter : QObject {
+    int shown = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        shown += e->type() == QEvent::Show;
+        return false;
+    }
+};
 
 // Guesses made of the code's own colours, to give each score: exact and near counts.
 QByteArray guessFor(const QByteArray &code, const char *pattern)
@@ -54,6 +72,7 @@ private slots:
     void movesAreHeardAsTheyHappen();
     void checksWinsAndLossesAreHeard();
     void clockAndNewGameAreHeard();
+    void announcementsAreNotificationsThatAppearAfreshAndDrawNothing();
 };
 
 void AccessibilityTest::pegsNamedByPlaceAndColour()
@@ -154,20 +173,18 @@ void AccessibilityTest::movesAreHeardAsTheyHappen()
     w.keys("3");
     QCOMPARE(nameOf(w.hole(1, 1)), QStringLiteral("Fila 1, posición 1: azul"));
     QCOMPARE(nameOf(w.palettePeg(3)), QStringLiteral("Paleta, posición 3: vacío"));
-    // The move is announced where the keyboard plays, the palette, which has the focus.
-    QCOMPARE(descriptionOf(f.Panel14), QStringLiteral("Fila 1, posición 1: azul"));
+    // The move is said at once, and the focus stays where the keyboard plays, the palette.
+    QCOMPARE(heard(f), QStringLiteral("Fila 1, posición 1: azul"));
     QVERIFY(accessible(f.Panel14)->state().focused);
 
     // A mouse move between holes: both holes are announced.
     w.dragPeg(w.hole(1, 1), w.hole(1, 3));
-    QCOMPARE(descriptionOf(f.Panel14),
-             QStringLiteral("Fila 1, posición 1: vacío. Fila 1, posición 3: azul"));
+    QCOMPARE(heard(f), QStringLiteral("Fila 1, posición 1: vacío. Fila 1, posición 3: azul"));
     // A refused key announces nothing new.
     w.keys("3");
-    QCOMPARE(descriptionOf(f.Panel14),
-             QStringLiteral("Fila 1, posición 1: vacío. Fila 1, posición 3: azul"));
+    QCOMPARE(heard(f), QStringLiteral("Fila 1, posición 1: vacío. Fila 1, posición 3: azul"));
     w.keys("B");
-    QCOMPARE(descriptionOf(f.Panel14), QStringLiteral("Fila 1, posición 3: vacío"));
+    QCOMPARE(heard(f), QStringLiteral("Fila 1, posición 3: vacío"));
 
     // The fourth colour enables "Comprobar", and its state says so.
     QVERIFY(accessible(f.Button1)->state().disabled);
@@ -189,8 +206,7 @@ void AccessibilityTest::checksWinsAndLossesAreHeard()
     QVERIFY(!accessible(w.keyRow(1))->state().invisible);
     QVERIFY(accessible(w.row(1))->state().disabled); // played
     QVERIFY(!accessible(w.row(2))->state().invisible);
-    QCOMPARE(descriptionOf(f.Panel14),
-             QStringLiteral("Pistas de la fila 1: 1 negra. Fila 2 en juego"));
+    QCOMPARE(heard(f), QStringLiteral("Fila 1: 1 negra. Fila 2 en juego"));
 
     // The win: the keys, the code and the result, as one announcement.
     QVERIFY(accessible(f.Label2)->state().invisible);
@@ -207,10 +223,9 @@ void AccessibilityTest::checksWinsAndLossesAreHeard()
     QVERIFY(!nameOf(f.Label2).contains(QLatin1Char('\n')));
     QCOMPARE(descriptionOf(f.Label2), QStringLiteral("Resultado de la partida"));
     QVERIFY(!accessible(f.Button3)->state().invisible);
-    const QString said = descriptionOf(f.Panel14);
-    QVERIFY2(said.startsWith(QStringLiteral("Pistas de la fila 2: 4 verdes. Combinación "
-                                            "secreta: ") +
-                             colours + QStringLiteral(". ")),
+    const QString said = heard(f);
+    QVERIFY2(said.startsWith(QStringLiteral("Fila 2: 4 verdes. Combinación secreta: ") + colours +
+                             QStringLiteral(". ")),
              qPrintable(said));
     QVERIFY(said.contains(QStringLiteral("LO CONSEGUISTE")));
 
@@ -221,10 +236,9 @@ void AccessibilityTest::checksWinsAndLossesAreHeard()
         lost.fillRow(miss.constData());
         lost.click(lost.form->Button1);
     }
-    const QString last = descriptionOf(lost.form->Panel14);
-    QVERIFY2(
-        last.startsWith(QStringLiteral("Pistas de la fila 12: ninguna. Combinación secreta: ")),
-        qPrintable(last));
+    const QString last = heard(*lost.form);
+    QVERIFY2(last.startsWith(QStringLiteral("Fila 12: ninguna. Combinación secreta: ")),
+             qPrintable(last));
     QVERIFY(last.endsWith(QStringLiteral("¡¡¡ Fallaste 12 intentos !!!")));
     QCOMPARE(lost.form->accessibility().lastAnnouncement(), last);
 }
@@ -244,7 +258,42 @@ void AccessibilityTest::clockAndNewGameAreHeard()
     QCOMPARE(nameOf(f.Label3), QStringLiteral("Tiempo: sin empezar"));
     QCOMPARE(nameOf(w.keyRow(1)), QStringLiteral("Pistas de la fila 1: ninguna"));
     QVERIFY(accessible(w.keyRow(1))->state().invisible);
-    QCOMPARE(descriptionOf(f.Panel14), QStringLiteral("Partida nueva. Fila 1 en juego"));
+    QCOMPARE(heard(f), QStringLiteral("Partida nueva. Fila 1 en juego"));
+}
+
+void AccessibilityTest::announcementsAreNotificationsThatAppearAfreshAndDrawNothing()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    auto *announcer = f.findChild<Announcer *>();
+    QVERIFY(announcer);
+    QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
+    // Before anything is said: hidden, so the start says nothing and the window is as designed.
+    QVERIFY(announcer->isHidden());
+    ShowCounter shows;
+    announcer->installEventFilter(&shows);
+    f.Button2->setFocus();
+    // The same text twice (the symbols on, off, on) is shown, so spoken, each time.
+    const struct {
+        std::function<void()> act;
+        const char *said;
+    } steps[] = {
+        {[&] { f.setSymbolsShown(true); }, "Símbolos activados"},
+        {[&] { f.setSymbolsShown(false); }, "Símbolos desactivados"},
+        {[&] { f.setSymbolsShown(true); }, "Símbolos activados"},
+        {[&] { w.dragPeg(w.palettePeg(2), w.hole(1, 2)); }, "Fila 1, posición 2: verde lima"},
+    };
+    int n = 0;
+    for (const auto &step : steps) {
+        step.act();
+        QCOMPARE(heard(f), QString::fromUtf8(step.said));
+        QCOMPARE(shows.shown, ++n);
+        QVERIFY(!accessible(announcer)->state().invisible);
+        QCOMPARE(announcer->size(), QSize(0, 0));
+        // Said without taking the focus from where the player left it.
+        QCOMPARE(f.focusWidget(), f.Button2);
+    }
+    f.setSymbolsShown(false);
 }
 
 CROMADIX_WIDGET_TEST_MAIN(AccessibilityTest)

@@ -140,7 +140,8 @@ void HelpTest::closingKeys_data()
     QTest::addColumn<bool>("closes");
     QTest::newRow("Return") << int(Qt::Key_Return) << true;
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
 }
 
 void HelpTest::closingKeys()

@@ -2,7 +2,14 @@
 
 #include "ayuda.h"
 
+#include "BoardMenu.h"
+#include "KeyTable.h"
+#include "TPanel.h"
+
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QToolTip>
 
 using namespace cromadix;
 using cromadix::test::missingColours;
@@ -65,7 +72,15 @@ private slots:
     void nameBoxKeepsItsKeysUntilEscape();
     void f1OpensTheHelp();
     void keysWithControlOrAltAreNotOurs();
-    void paletteTooltipNamesTheKeys();
+    void keyTableMatchesKeys_data();
+    void keyTableMatchesKeys();
+    void keyTableGivesTheTooltipTheListTheMenuAndTheHelp();
+    void tooltipFitsTheWindow();
+    void shiftF10OpensTheMenuBesideTheFocus();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
+    void escapeClosesTheStatistics();
+    void focusMarksShowOnceTheKeyboardIsUsed();
 };
 
 void KeyboardTest::digitsAndBackspaceMoveColours()
@@ -201,7 +216,82 @@ void KeyboardTest::keysWithControlOrAltAreNotOurs()
     QCOMPARE(row(w, 1), QStringLiteral("SSSS"));
 }
 
-void KeyboardTest::paletteTooltipNamesTheKeys()
+void KeyboardTest::keyTableMatchesKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("action"); // -1: none of ours
+    QTest::addColumn<int>("position");
+    const auto row = [](const char *name, int key, Qt::KeyboardModifiers mods, int action,
+                        int position = 1) {
+        QTest::newRow(name) << key << int(mods) << action << position;
+    };
+    row("1", Qt::Key_1, Qt::NoModifier, int(KeyAction::PlaceColour), 1);
+    row("8", Qt::Key_8, Qt::NoModifier, int(KeyAction::PlaceColour), 8);
+    row("keypad 5", Qt::Key_5, Qt::KeypadModifier, int(KeyAction::PlaceColour), 5);
+    row("9", Qt::Key_9, Qt::NoModifier, -1);
+    row("0", Qt::Key_0, Qt::NoModifier, -1);
+    row("Backspace", Qt::Key_Backspace, Qt::NoModifier, int(KeyAction::TakeBack));
+    row("Return", Qt::Key_Return, Qt::NoModifier, int(KeyAction::Check));
+    row("keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, int(KeyAction::Check));
+    row("P", Qt::Key_P, Qt::NoModifier, int(KeyAction::Hint));
+    row("Shift+S", Qt::Key_S, Qt::ShiftModifier, int(KeyAction::ToggleSymbols));
+    row("Ctrl+P", Qt::Key_P, Qt::ControlModifier, -1);
+    row("F1", Qt::Key_F1, Qt::NoModifier, int(KeyAction::Help));
+    row("Shift+F10", Qt::Key_F10, Qt::ShiftModifier, int(KeyAction::OpenMenu));
+    row("F10 alone", Qt::Key_F10, Qt::NoModifier, -1);
+    row("Ctrl+Shift+F10", Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier, -1);
+}
+
+void KeyboardTest::keyTableMatchesKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, action);
+    QFETCH(int, position);
+    const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    const std::optional<KeyMatch> match = matchKey(press);
+    QCOMPARE(match ? int(match->action) : -1, action);
+    if (match)
+        QCOMPARE(match->position, position);
+}
+
+void KeyboardTest::keyTableGivesTheTooltipTheListTheMenuAndTheHelp()
+{
+    ActiveWindow w;
+    TForm1 &f = *w.form;
+    Tfayuda help;
+    f.setHelpWindow(&help);
+    const QString tip = f.Panel14->toolTip();
+    // "Teclado…" in the board's menu shows the same list.
+    QAction *keysItem = f.findChild<QAction *>(QStringLiteral("keysAction"));
+    QVERIFY(keysItem);
+    QVERIFY(f.boardMenu().actions().contains(keysItem));
+    const test::SeenBox list = test::readBoxOpenedBy([&] { keysItem->trigger(); });
+    QCOMPARE(list.title, QStringLiteral("Teclado"));
+    QVERIFY(list.text.contains(QStringLiteral("P pide una pista")));
+    QVERIFY(list.text.contains(QStringLiteral("Retroceso devuelve la última ficha a la paleta")));
+    for (const KeyBinding &k : keyTable()) {
+        QVERIFY2(tip.contains(keyLine(k)), qPrintable(keyLine(k)));
+        QVERIFY2(list.text.contains(keyLine(k)), qPrintable(keyLine(k)));
+        QVERIFY2(help.accessibleDescription().contains(keyLine(k)), qPrintable(keyLine(k)));
+    }
+    // The menu's items show the table's keys beside them.
+    for (const auto &[text, action] :
+         {std::pair{QStringLiteral("Mostrar símbolos en las fichas"), KeyAction::ToggleSymbols},
+          std::pair{QStringLiteral("Pista"), KeyAction::Hint}}) {
+        QAction *item = nullptr;
+        for (QAction *a : f.boardMenu().actions())
+            if (a->text() == text)
+                item = a;
+        QVERIFY2(item, qPrintable(text));
+        QCOMPARE(item->shortcut(), keySequence(action));
+        QVERIFY(item->isShortcutVisibleInContextMenu());
+    }
+    QCOMPARE(keySequence(KeyAction::ToggleSymbols), QKeySequence(Qt::Key_S));
+}
+
+void KeyboardTest::tooltipFitsTheWindow()
 {
     Window w;
     const QString tip = w.form->Panel14->toolTip();
@@ -211,6 +301,132 @@ void KeyboardTest::paletteTooltipNamesTheKeys()
           QStringLiteral("Intro comprueba"), QStringLiteral("F1 abre la ayuda"),
           QStringLiteral("S muestra"), QStringLiteral("P pide una pista")})
         QVERIFY2(tip.contains(said), qPrintable(said));
+    const QStringList lines = tip.split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() >= 3 && lines.size() <= 10, qPrintable(tip));
+    // Measured as the tooltip draws it, with room for its frame.
+    const QFontMetrics fm(QToolTip::font());
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    QVERIFY2(widest + 20 <= w.form->width(),
+             qPrintable(QStringLiteral("%1 px of %2").arg(widest).arg(w.form->width())));
+    QCOMPARE(w.form->width(), 596);
+}
+
+void KeyboardTest::shiftF10OpensTheMenuBesideTheFocus()
+{
+    ActiveWindow w;
+    TForm1 &f = *w.form;
+    w.keys("1");
+    QMenu &menu = f.boardMenu().menu();
+    QVERIFY(!menu.isVisible());
+    w.key(Qt::Key_F10); // F10 alone is not ours
+    QVERIFY(!menu.isVisible());
+    w.key(Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(menu.isVisible());
+    // Beside the palette, which has the focus, not where the pointer happens to be.
+    const QRect palette(f.Panel14->mapToGlobal(QPoint(0, 0)), f.Panel14->size());
+    QVERIFY2(palette.contains(menu.geometry().topLeft()) ||
+                 menu.geometry().intersects(palette.adjusted(-300, -400, 300, 400)),
+             "the menu opened far from the palette");
+    menu.close();
+    QCOMPARE(row(w, 1), QStringLiteral("1SSS"));
+    // Not in the name box, which keeps its keys.
+    f.Edit1->setFocus();
+    w.key(Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(!menu.isVisible());
+}
+
+void KeyboardTest::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter on the keypad") << Qt::Key_Enter;
+}
+
+void KeyboardTest::returnPressesTheFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+    ActiveWindow w;
+    TForm1 &f = *w.form;
+    Tfayuda help;
+    f.setHelpWindow(&help);
+    // On "Ayuda del juego": the help, not a check.
+    w.keys(missingColours(w.code()).constData());
+    QVERIFY(f.Button1->isEnabled());
+    f.Button5->setFocus();
+    QCOMPARE(test::readBoxOpenedBy([&] { w.key(key); }).window, &help);
+    QCOMPARE(f.controller().tirada, 1);
+    // On "Reiniciar": a new game.
+    f.Button2->setFocus();
+    w.key(key);
+    QCOMPARE(row(w, 1), QStringLiteral("SSSS"));
+    // On the palette, as before: the row is checked.
+    w.keys(missingColours(w.code()).constData());
+    QCOMPARE(f.focusWidget(), f.Panel14);
+    w.key(key);
+    QCOMPARE(f.controller().tirada, 2);
+}
+
+void KeyboardTest::escapeClosesTheStatistics()
+{
+    ActiveWindow w;
+    const test::SeenBox seen = test::readBoxOpenedBy(
+        [&] { w.form->EstadisticasClick(); },
+        [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            // A screen reader hears the figures as it opens: they are its description.
+            const QString said = dialog->accessibleDescription();
+            QVERIFY2(said.contains(QStringLiteral("Partidas jugadas: 0")), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("Victorias por número de intentos: 1: 0")),
+                     qPrintable(said));
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+            QTRY_VERIFY(!dialog->isVisible());
+        });
+    QVERIFY(seen.seen);
+}
+
+void KeyboardTest::focusMarksShowOnceTheKeyboardIsUsed()
+{
+    ActiveWindow w;
+    TForm1 &f = *w.form;
+    // Before any key: the focused palette and button look as designed.
+    f.Panel14->setFocus();
+    const QImage paletteAsDesigned = f.Panel14->grab().toImage();
+    f.Button2->setFocus();
+    const QImage buttonAsDesigned = f.Button2->grab().toImage();
+    f.Edit1->setFocus();
+    const QImage paletteUnfocused = f.Panel14->grab().toImage();
+    QCOMPARE(paletteAsDesigned, paletteUnfocused);
+
+    // A key (Tab, which a control takes) shows the marks from then on.
+    f.Button2->setFocus();
+    w.key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Panel14);
+    const QImage paletteMarked = f.Panel14->grab().toImage();
+    int changed = 0;
+    for (int y = 0; y < paletteMarked.height(); ++y)
+        for (int x = 0; x < paletteMarked.width(); ++x)
+            changed += paletteMarked.pixel(x, y) != paletteUnfocused.pixel(x, y);
+    // A frame of 2 px all round the palette, not a tint of a few pixels.
+    const int frame = 2 * TPanel::kFocusMarkWidth * (f.Panel14->width() + f.Panel14->height());
+    QVERIFY2(changed >= frame * 3 / 4, qPrintable(QString::number(changed)));
+    // Only the margin around the pegs: every peg looks as before.
+    for (int i = 1; i <= 8; ++i) {
+        const QRect peg = w.palettePeg(i)->geometry();
+        QCOMPARE(paletteMarked.copy(peg), paletteUnfocused.copy(peg));
+    }
+
+    f.Button2->setFocus();
+    const QImage buttonMarked = f.Button2->grab().toImage();
+    int buttonChanged = 0;
+    for (int y = 0; y < buttonMarked.height(); ++y)
+        for (int x = 0; x < buttonMarked.width(); ++x)
+            buttonChanged += buttonMarked.pixel(x, y) != buttonAsDesigned.pixel(x, y);
+    // More than a one-pixel tint round the edge: a dotted frame 2 px wide.
+    QVERIFY2(buttonChanged >= f.Button2->width() + f.Button2->height(),
+             qPrintable(QString::number(buttonChanged)));
 }
 
 CROMADIX_WIDGET_TEST_MAIN(KeyboardTest)

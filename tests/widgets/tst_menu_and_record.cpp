@@ -220,11 +220,17 @@ void MenuAndRecordTest::menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay()
 {
     ActiveWindow w;
     const QStringList inPlay = {QStringLiteral("Mostrar símbolos en las fichas"),
-                                QStringLiteral("-"), QStringLiteral("Pista"),
-                                QStringLiteral("Rendirse"), QStringLiteral("Estadísticas…")};
-    const QStringList over = {QStringLiteral("Mostrar símbolos en las fichas"), QStringLiteral("-"),
-                              QStringLiteral("Pista (off)"), QStringLiteral("Rendirse (off)"),
-                              QStringLiteral("Estadísticas…")};
+                                QStringLiteral("-"),
+                                QStringLiteral("Pista"),
+                                QStringLiteral("Rendirse"),
+                                QStringLiteral("Estadísticas…"),
+                                QStringLiteral("Teclado…")};
+    const QStringList over = {QStringLiteral("Mostrar símbolos en las fichas"),
+                              QStringLiteral("-"),
+                              QStringLiteral("Pista (off)"),
+                              QStringLiteral("Rendirse (off)"),
+                              QStringLiteral("Estadísticas…"),
+                              QStringLiteral("Teclado…")};
     QCOMPARE(item(w, QStringLiteral("Pista"))->shortcut(), QKeySequence(Qt::Key_P));
     QVERIFY(item(w, QStringLiteral("Pista"))->isShortcutVisibleInContextMenu());
 

@@ -1,0 +1,32 @@
+#include "Announcer.h"
+
+namespace cromadix
+{
+
+Announcer::Announcer()
+{
+    setObjectName(QStringLiteral("Announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+Announcer *Announcer::addTo(QWidget &window)
+{
+    auto *announcer = new Announcer;
+    announcer->setParent(&window);
+    announcer->setGeometry(0, 0, 0, 0);
+    announcer->hide();
+    return announcer;
+}
+
+void Announcer::say(const QString &text)
+{
+    setText(text);
+    // A notification is spoken when it appears: hidden first, so that the same text twice (two
+    // rows with the same keys) is heard twice.
+    hide();
+    show();
+}
+
+} // namespace cromadix
