@@ -41,7 +41,7 @@ void TForm1::setUpPlayerAids()
     };
     keys.help = [this] { guarded(this, [this] { Button5Click(); }); };
     keys.toggleSymbols = [this] { guarded(this, [this] { setSymbolsShown(!symbols_); }); };
-    keys.hint = [this] { guarded(this, [this] { PistaClick(); }); };
+    keys.hint = [this] { guarded(this, [this] { hintChosen(); }); };
     keys.leaveNameBox = [this] { Panel14->setFocus(); };
     new BoardKeys(*this, *Edit1, std::move(keys));
     Panel14->setToolTip(texts::kPaletteKeys);
@@ -81,7 +81,7 @@ void TForm1::showSymbols(bool shown)
 void TForm1::placeColour(int i)
 {
     const QStringList before = accessibility_->rowInPlay();
-    if (game.PonerColor(i)) {
+    if (game.placeColour(i)) {
         Panel14->setFocus();
         accessibility_->announceMove(before);
     }
@@ -90,7 +90,7 @@ void TForm1::placeColour(int i)
 void TForm1::takeBack()
 {
     const QStringList before = accessibility_->rowInPlay();
-    if (game.QuitarColor()) {
+    if (game.takeBackColour()) {
         Panel14->setFocus();
         accessibility_->announceMove(before);
     }

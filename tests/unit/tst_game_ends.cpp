@@ -37,14 +37,14 @@ struct ObservedGame : Game {
     {
         for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (step == QLatin1String("P"))
-                QVERIFY(game.Pista());
+                QVERIFY(game.giveHint());
             else if (step == QLatin1String("C")) {
                 clock.advanceMs(1000);
                 game.Button1Click();
             } else if (step == QLatin1String("R"))
                 game.Button2Click();
             else if (step == QLatin1String("G"))
-                game.Rendirse();
+                game.giveUp();
             else if (step == QLatin1String("X"))
                 game.FormClose();
             else if (step.startsWith(QLatin1Char('f')))
@@ -108,7 +108,7 @@ void GameEndsTest::givingUpEndsTheGameAsTheLoss()
         g.board.hole(row, 1).colour(), g.board.hole(row, 2).colour(), g.board.hole(row, 3).colour(),
         g.board.hole(row, 4).colour()};
 
-    g.game.Rendirse();
+    g.game.giveUp();
     const QString message = QStringLiteral("¡¡¡ LO SIENTO !!!\r\nAna\r\n\r\n¡¡¡ Te rendiste en el "
                                            "intento %1 !!!")
                                 .arg(row);
@@ -145,7 +145,7 @@ void GameEndsTest::aPressAfterGivingUpRepeatsTheAnnouncement()
     ObservedGame g;
     g.run(QStringLiteral("5678 4321"));
     g.fillRow("2143");
-    g.game.Rendirse();
+    g.game.giveUp();
     QVERIFY(g.board.Button1().enabled());
     g.clock.advanceMs(3000);
     g.game.Button1Click();
@@ -165,7 +165,7 @@ void GameEndsTest::givingUpOnlyWhileAGameIsInPlay()
         g.run(ended);
         const QString label = g.board.Label2().caption();
         const std::size_t messages = g.board.messages.size();
-        g.game.Rendirse();
+        g.game.giveUp();
         QCOMPARE(g.board.messages.size(), messages);
         QCOMPARE(g.board.Label2().caption(), label);
         QVERIFY(!g.game.gaveUp());

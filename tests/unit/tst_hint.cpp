@@ -230,7 +230,7 @@ void HintTest::hintFillsTheRowByDrops()
         QVERIFY(g.dragOver(t, s));
         g.drop(t, s);
     }
-    QVERIFY(g.game.Pista());
+    QVERIFY(g.game.giveHint());
     QCOMPARE(digits(rowInPlay(g)), QStringLiteral("1234"));
     QCOMPARE(paletteText(g), palette);
     QVERIFY(g.board.Button1().enabled());
@@ -241,10 +241,10 @@ void HintTest::hintFillsTheRowByDrops()
 void HintTest::hintOnlyWhileAGameIsInPlay()
 {
     Game g({"1234", "5678"});
-    QVERIFY(g.game.Pista()); // ready: row 1
-    g.game.Button1Click();   // won with the hint
+    QVERIFY(g.game.giveHint()); // ready: row 1
+    g.game.Button1Click();      // won with the hint
     QVERIFY(g.game.fin);
-    QVERIFY(!g.game.Pista());
+    QVERIFY(!g.game.giveHint());
     QCOMPARE(digits(rowInPlay(g)), QStringLiteral("1234"));
 
     g.game.Button2Click();
@@ -252,7 +252,7 @@ void HintTest::hintOnlyWhileAGameIsInPlay()
         g.play("1234");
     QVERIFY(g.game.inicioPartida); // lost
     const QString before = paletteText(g) + digits(rowInPlay(g));
-    QVERIFY(!g.game.Pista());
+    QVERIFY(!g.game.giveHint());
     QCOMPARE(paletteText(g) + digits(rowInPlay(g)), before);
 }
 
@@ -261,7 +261,7 @@ void HintTest::hintMarkLastsForTheGame()
     Game g({"5678", "5678"});
     QVERIFY(!g.game.hintUsed());
     g.play("1234");
-    QVERIFY(g.game.Pista());
+    QVERIFY(g.game.giveHint());
     // Taken back and replaced by the player's own row: the game still had a hint.
     for (int p = 1; p <= kCodeLength; ++p) {
         MemoryControl &hole = g.board.hole(2, p);
@@ -281,7 +281,7 @@ void HintTest::everySecretIsWonByHintsAlone()
         const QByteArray name = digits(toColours(kPalette, secret)).toLatin1();
         Game g({name.constData()});
         while (!g.game.fin && g.game.tirada <= kRows && !g.game.inicioPartida) {
-            QVERIFY(g.game.Pista());
+            QVERIFY(g.game.giveHint());
             const Code hint = rowInPlay(g);
             QVERIFY2(agreesWithEveryRow(g, hint), name.constData());
             QVERIFY(g.board.Button1().enabled());
@@ -315,7 +315,7 @@ void HintTest::hintsAfterAPlayersRowsAgreeWithThem()
             g.play(guess.constData());
         }
         while (g.game.inPlay()) {
-            QVERIFY(g.game.Pista());
+            QVERIFY(g.game.giveHint());
             QVERIFY2(agreesWithEveryRow(g, rowInPlay(g)), secret.constData());
             g.game.Button1Click();
         }

@@ -373,8 +373,8 @@ void MenuAndRecordTest::everyEndOfAGameLandsInTheRecordOnce()
         f.close();
         break;
     case Ending::GiveUp:
-        f.RendirseClick();
-        f.RendirseClick();
+        f.giveUpChosen();
+        f.giveUpChosen();
         w.keys("R");
         f.close();
         break;
