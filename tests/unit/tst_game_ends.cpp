@@ -1,9 +1,12 @@
 #include "GameFixture.h"
+#include "Guesses.h"
 
 #include <QTest>
 
 using namespace cromadix;
 using cromadix::test::Game;
+using cromadix::test::kWrongGuesses;
+using cromadix::test::wrongRows;
 
 namespace
 {
@@ -60,9 +63,6 @@ struct ObservedGame : Game {
     RecordingObserver observer;
 };
 
-const QString kWrongRows =
-    QStringLiteral("5678 4321 2143 5612 8765 3412 6587 1243 2134 7856 4312 1324");
-
 } // namespace
 
 class GameEndsTest : public QObject
@@ -87,8 +87,8 @@ void GameEndsTest::givingUpEndsTheGameAsTheLoss_data()
     QTest::addColumn<bool>("checkEnabled"); // as the row in play left it
     QTest::newRow("before any check") << "" << 1 << false;
     QTest::newRow("row 4, one peg placed") << "5678 4321 2143 h1" << 4 << false;
-    QTest::newRow("row 12, full") << kWrongRows.left(kWrongRows.size() - 5) + " f1324" << 12
-                                  << true;
+    QTest::newRow("last row, full")
+        << wrongRows(kRows - 1) + " f" + kWrongGuesses[kRows - 1] << kRows << true;
 }
 
 void GameEndsTest::givingUpEndsTheGameAsTheLoss()
@@ -160,7 +160,7 @@ void GameEndsTest::aPressAfterGivingUpRepeatsTheAnnouncement()
 
 void GameEndsTest::givingUpOnlyWhileAGameIsInPlay()
 {
-    for (const QString &ended : {QStringLiteral("5678 8362"), kWrongRows}) {
+    for (const QString &ended : {QStringLiteral("5678 8362"), wrongRows()}) {
         ObservedGame g;
         g.run(ended);
         const QString label = g.board.Label2().caption();
@@ -199,7 +199,7 @@ void GameEndsTest::eachGameIsToldOnce_data()
     QTest::newRow("won at row 1") << "8362 X" << QStringList{"won 1 0 -"};
     QTest::newRow("won by hints") << "P C P C P C P C P C" << QStringList{"won 5 4000 hint"};
     QTest::newRow("lost, pressed again, restarted")
-        << kWrongRows + " C C R" << QStringList{"lost 12 0 -"};
+        << wrongRows() + " C C R" << QStringList{QStringLiteral("lost %1 0 -").arg(kRows)};
     QTest::newRow("given up, pressed, restarted, closed")
         << "5678 4321 G C R X" << QStringList{"givenUp 2 0 -"};
     QTest::newRow("given up before any check") << "G R" << QStringList{"givenUp 0 0 -"};
@@ -227,7 +227,7 @@ void GameEndsTest::theNoticeFollowsTheClosedBox_data()
 {
     QTest::addColumn<QString>("script");
     QTest::newRow("win") << "5678 8362";
-    QTest::newRow("loss") << kWrongRows;
+    QTest::newRow("loss") << wrongRows();
     QTest::newRow("giving up") << "5678 G";
 }
 

@@ -146,7 +146,7 @@ void KeyboardPlayTest::wholeGameLostWithKeysAlone()
     QVERIFY(g.game.inicioPartida);
     QCOMPARE(g.secretRow(), QStringLiteral("1234"));
     QCOMPARE(g.board.messages.size(), std::size_t(1));
-    QVERIFY(g.board.messages[0].contains(QStringLiteral("Fallaste 12 intentos")));
+    QVERIFY(g.board.messages[0].contains(QStringLiteral("Fallaste %1 intentos").arg(kRows)));
 }
 
 QTEST_APPLESS_MAIN(KeyboardPlayTest)

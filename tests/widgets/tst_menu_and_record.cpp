@@ -239,9 +239,9 @@ void MenuAndRecordTest::menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay()
     QCOMPARE(openMenu(w), over);
     w.click(w.form->Button2);
     const QByteArray wrong = missing(w.code()) + "R";
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= kRows; ++n)
         w.keys(wrong.constData());
-    QVERIFY(w.messages.last().contains(QStringLiteral("Fallaste 12 intentos")));
+    QVERIFY(w.messages.last().contains(QStringLiteral("Fallaste %1 intentos").arg(kRows)));
     QCOMPARE(openMenu(w), over);
     // A choice made while the menu showed it enabled, carried out after the game ended,
     // changes nothing.
@@ -266,7 +266,7 @@ void MenuAndRecordTest::hintAndReturnAloneWinTheGame()
     // A hint replaces what the row held.
     w.keys("8");
     while (!game.fin) {
-        QVERIFY2(game.tirada <= 12, "twelve rows were not enough for the hints");
+        QVERIFY2(game.tirada <= kRows, "the board's rows were not enough for the hints");
         const int n = game.tirada;
         w.key(Qt::Key_P);
         QCOMPARE(inconsistency(w), QString());
@@ -365,7 +365,7 @@ void MenuAndRecordTest::everyEndOfAGameLandsInTheRecordOnce()
         f.close();
         break;
     case Ending::Loss:
-        for (int n = 2; n <= 12; ++n)
+        for (int n = 2; n <= kRows; ++n)
             w.keys(wrong.constData());
         QCOMPARE(w.messages.size(), 1);
         w.keys("R"); // the announcement again

@@ -114,15 +114,15 @@ void StatsDialogTest::chartDrawsABarPerRowScaledToTheMost()
     WinsChart chart;
     chart.resize(chart.sizeHint());
     WinsChart::Wins wins{};
-    wins[1] = 1;  // row 2
-    wins[3] = 2;  // row 4
-    wins[11] = 4; // row 12
+    wins[1] = 1;         // row 2
+    wins[3] = 2;         // row 4
+    wins[kRows - 1] = 4; // the last row
     chart.setWins(wins);
     const QImage picture = chart.grab().toImage();
     const QColor green(0, 128, 0);
 
-    QCOMPARE(chart.barRect(12).height(), chart.barRect(4).height() * 2);
-    QCOMPARE(chart.barRect(12).height(), chart.barRect(2).height() * 4);
+    QCOMPARE(chart.barRect(kRows).height(), chart.barRect(4).height() * 2);
+    QCOMPARE(chart.barRect(kRows).height(), chart.barRect(2).height() * 4);
     for (int r = 1; r <= kRows; ++r) {
         const QRect bar = chart.barRect(r);
         QCOMPARE(bar.isEmpty(), wins[r - 1] == 0);
