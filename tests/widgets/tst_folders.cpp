@@ -3,6 +3,7 @@
 #include "FileTree.h"
 #include "PhotoError.h"
 #include "PhotoFileName.h"
+#include "PlainUser.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,8 +91,8 @@ void FoldersTest::folderThatCannotBeMadeAgainGivesTheRealReason()
 {
     QFETCH(Obstacle, obstacle);
     QFETCH(int, error);
-    if (obstacle == Obstacle::AboveReadOnly && !test::permissionBitsApply())
-        QSKIP("permission bits stop no one here (run as root)");
+    if (obstacle == Obstacle::AboveReadOnly && test::permissionBitsStopNoOne())
+        return test::runThisCaseAsPlainUser();
 
     Window w;
     TForm1 &f = *w.form;

@@ -183,6 +183,15 @@ struct BoxWatch {
     std::vector<Seen> seen;
 };
 
+// Opens every box the window has already asked for: it asks from the event loop, so a box that
+// is due has opened, been read and been closed when this returns, and one that is not due never
+// will. Where no box may come, this, not a wait, is what makes the check mean something.
+void openPendingBoxes()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 enum class Ending {
     Win,
     Loss,
@@ -473,8 +482,7 @@ void MenuAndRecordTest::damagedRecordAtStartUpGivesOneBoxOverTheWindow()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{\"format\": \"cromadix-rec");
     });
-    QTest::qWait(50);
-    QCOMPARE(boxes.seen.size(), std::size_t(1));
+    QTRY_COMPARE(boxes.seen.size(), std::size_t(1));
     QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
     QVERIFY2(boxes.seen[0].text.startsWith(texts::recordDamaged()), qPrintable(boxes.seen[0].text));
     QVERIFY(boxes.seen[0].overTheWindow);
@@ -486,9 +494,9 @@ void MenuAndRecordTest::damagedRecordAtStartUpGivesOneBoxOverTheWindow()
     // The game goes on, and its end starts the record afresh.
     w.keys((w.code() + "R").constData());
     QVERIFY(w.form->controller().fin);
-    QTest::qWait(20);
+    QTRY_COMPARE(counts(saved(w)), QStringLiteral("won 1, lost 0, given up 0, abandoned 0"));
+    openPendingBoxes();
     QCOMPARE(boxes.seen.size(), std::size_t(1));
-    QCOMPARE(counts(saved(w)), QStringLiteral("won 1, lost 0, given up 0, abandoned 0"));
 }
 
 void MenuAndRecordTest::recordThatCannotBeSavedIsToldOnceAndNeverOnClosing()
@@ -499,13 +507,13 @@ void MenuAndRecordTest::recordThatCannotBeSavedIsToldOnceAndNeverOnClosing()
         QFile blocker(dir.filePath(QStringLiteral("record")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     });
-    QTest::qWait(20);
+    openPendingBoxes();
     QVERIFY(boxes.seen.empty());
     for (int game = 1; game <= 2; ++game) {
         w.keys((w.code() + "R").constData());
         QVERIFY(w.form->controller().fin);
-        QTest::qWait(20);
-        QCOMPARE(boxes.seen.size(), std::size_t(1));
+        openPendingBoxes();
+        QTRY_COMPARE(boxes.seen.size(), std::size_t(1));
         w.click(w.form->Button2);
     }
     QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
@@ -524,7 +532,7 @@ void MenuAndRecordTest::recordThatCannotBeSavedIsToldOnceAndNeverOnClosing()
     other.keys((missing(other.code()) + "R").constData());
     other.click(other.form->Button6);
     QVERIFY(!other.form->isVisible());
-    QTest::qWait(20);
+    openPendingBoxes();
     QCOMPARE(boxes.seen.size(), std::size_t(1));
     QCOMPARE(other.form->recordStore().record().abandoned, 1);
 }
@@ -537,8 +545,7 @@ void MenuAndRecordTest::clearingThatFailsSaysWhyAndKeepsTheFigures()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     });
     w.keys((w.code() + "R").constData());
-    QTest::qWait(20);
-    QCOMPARE(boxes.seen.size(), std::size_t(1)); // not saved
+    QTRY_COMPARE(boxes.seen.size(), std::size_t(1)); // not saved
 
     QString played;
     QTimer::singleShot(0, [&] {
