@@ -306,8 +306,10 @@ void ControllerTest::lossAtRowTwelveAndItsRepetition()
     QFETCH(QString, message);
     Game g({"8362"});
     g.board.Edit1().setCaption(name);
-    for (int n = 1; n <= kRows; ++n)
+    // The last row is the table's last guess, whatever the number of rows: it scores GN--.
+    for (int n = 1; n < kRows; ++n)
         g.play(kWrongGuesses[n - 1]);
+    g.play(kWrongGuesses[std::size(kWrongGuesses) - 1]);
     checkLost(g, QStringLiteral("8362"));
     QCOMPARE(g.board.messages, std::vector<QString>{message});
     QCOMPARE(g.keys(kRows), QStringLiteral("GN--"));
