@@ -90,8 +90,15 @@ struct Window : SwappableClocks {
     // The player's record of this window, which only a finished game writes.
     QString recordFolder() const { return dir.filePath(QStringLiteral("record")); }
 
-    TShape *peg(const QString &name) const { return named<TShape>(name); }
-    TPanel *panel(const QString &name) const { return named<TPanel>(name); }
+    // A peg or panel by its name; one the window lacks fails the test, as a missing row does.
+    TShape *peg(const QString &name) const
+    {
+        return present<TShape>(named<TShape>(name), "control named", name);
+    }
+    TPanel *panel(const QString &name) const
+    {
+        return present<TPanel>(named<TPanel>(name), "control named", name);
+    }
 
     // The row panel or key-row panel tagged n. One the window lacks fails the test, which goes on
     // against a stand-in that belongs to no window instead of reading through a null pointer.
@@ -168,7 +175,8 @@ struct Window : SwappableClocks {
         return digits;
     }
 
-    template <typename T> T *present(BoardControl *control, const char *what, int number) const
+    template <typename T, typename Number>
+    T *present(BoardControl *control, const char *what, const Number &number) const
     {
         if (control && control != standInPanel.get())
             return static_cast<T *>(control);
