@@ -151,7 +151,7 @@ int main(int argc, char *argv[])
         while (game.inPlay()) {
             const double cpu = threadCpuMs();
             const auto t = Clock::now();
-            game.Pista();
+            game.giveHint();
             pista.add(t, cpu);
             game.Button1Click();
         }

@@ -321,7 +321,7 @@ int GameController::dragCursorFor(TColor colour) const
     return 0;
 }
 
-bool GameController::Pista()
+bool GameController::giveHint()
 {
     if (!inPlay())
         return false;
@@ -396,7 +396,7 @@ GameController::paletteSlotWith(const std::function<bool(const BoardControl &)> 
     return nullptr;
 }
 
-void GameController::Rendirse()
+void GameController::giveUp()
 {
     if (!inPlay())
         return;

@@ -68,9 +68,9 @@ public:
     bool inPlay() const { return !fin && !inicioPartida && panelActual != nullptr; }
     // "Pista": fills the row in play with the best code that could still be the secret, by the
     // drops of the drag rules; false, changing nothing, when no game is in play.
-    bool Pista();
+    bool giveHint();
     // "Rendirse": the game in play ends as the loss after row 12 ends it.
-    void Rendirse();
+    void giveUp();
     void FormClose(); // the window is closing: a game under way is left
     bool hintUsed() const { return hintUsed_; }
     bool gaveUp() const { return gaveUp_; }
@@ -79,10 +79,10 @@ public:
     // Play from the keyboard, as the drops a player could make with the mouse and under the same
     // rules; true when a colour moved.
     // Palette peg i (1..8) onto the leftmost empty hole of the row in play.
-    bool PonerColor(int i);
+    bool placeColour(int i);
     // The rightmost coloured hole of the row in play onto its colour's own palette slot when
     // that is empty, otherwise onto the leftmost slot that takes it.
-    bool QuitarColor();
+    bool takeBackColour();
 
 private:
     TDateTime elapsed() const; // since the clock started, by the steady count

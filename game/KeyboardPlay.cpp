@@ -16,7 +16,7 @@ BoardControl *holeAt(BoardControl &row, int position)
 
 } // namespace
 
-bool GameController::PonerColor(int i)
+bool GameController::placeColour(int i)
 {
     if (!panelActual)
         return false;
@@ -31,7 +31,7 @@ bool GameController::PonerColor(int i)
     return true;
 }
 
-bool GameController::QuitarColor()
+bool GameController::takeBackColour()
 {
     if (!panelActual)
         return false;

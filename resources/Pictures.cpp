@@ -1,9 +1,7 @@
 #include "Pictures.h"
 
-#include "GifPicture.h"
 #include "PackedPicture.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,35 +9,16 @@
 namespace cromadix
 {
 
-namespace
-{
-QImage readByQt(QImageReader &reader)
-{
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-} // namespace
-
 QImage readPicture(const QString &path)
 {
     const QByteArray format = QFileInfo(path).suffix().toLatin1();
-    if (format != "argb" && format != "gif") {
-        QImageReader reader(path, format);
-        return readByQt(reader);
+    if (format == "argb") {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? unpackPicture(file.readAll()) : QImage();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = file.readAll();
-    if (format == "argb")
-        return unpackPicture(bytes);
-    const QImage still = decodeStillGif(bytes);
-    if (!still.isNull())
-        return still;
-    // Read once: Qt's reader takes the same bytes.
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, format);
-    return readByQt(reader);
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QPixmap readPixmap(const QString &path)

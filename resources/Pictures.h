@@ -6,8 +6,8 @@
 
 // Pictures compiled into the program, read in the format their name ends with. Left to guess,
 // Qt loads and asks every image plug-in installed (SVG, JPEG, ICO...) before its own PNG reader:
-// a tenth of the start-up. A still GIF is read without Qt's plug-in (GifPicture.h), and ".argb"
-// pictures are ready pixels (PackedPicture.h).
+// a tenth of the start-up. ".argb" pictures are ready pixels (PackedPicture.h), read with no
+// plug-in at all: every picture shown while the window first opens is one.
 namespace cromadix
 {
 

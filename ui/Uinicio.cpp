@@ -373,7 +373,7 @@ void TForm1::buildLabelsAndButtons()
 
     Image1 = new ClickableImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(readPixmap(QStringLiteral(":/donation/donar.gif")));
+    Image1->setPixmap(readPixmap(QStringLiteral(":/donation/donar.argb")));
     Image1->setGeometry(kImage1);
 
     Button1 = makeButton("Button1", texts::kCheck, ImageButton::Placement::Left,

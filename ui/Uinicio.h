@@ -129,9 +129,9 @@ public:
     void showKeys();
 
     // The hint, giving up and the player's record (UinicioRecord.cpp), on the board's menu.
-    void PistaClick();        // "Pista", or the key P
-    void RendirseClick();     // "Rendirse"
-    void EstadisticasClick(); // "Estadísticas…": the record, in a modal dialog
+    void hintChosen();       // "Pista", or the key P
+    void giveUpChosen();     // "Rendirse"
+    void statisticsChosen(); // "Estadísticas…": the record, in a modal dialog
     RecordStore &recordStore();
     StatsDialog *statsDialog() const { return stats_; } // null until first opened
 

@@ -63,7 +63,7 @@ void TForm1::runKey(KeyMatch key)
         }
         break;
     case KeyAction::Hint:
-        PistaClick();
+        hintChosen();
         break;
     case KeyAction::ToggleSymbols:
         setSymbolsShown(!symbols_);
@@ -132,7 +132,7 @@ void TForm1::showSymbols(bool shown)
 void TForm1::placeColour(int i)
 {
     const QStringList before = accessibility_->rowInPlay();
-    if (game.PonerColor(i)) {
+    if (game.placeColour(i)) {
         Panel14->setFocus();
         accessibility_->announceMove(before);
     }
@@ -141,7 +141,7 @@ void TForm1::placeColour(int i)
 void TForm1::takeBack()
 {
     const QStringList before = accessibility_->rowInPlay();
-    if (game.QuitarColor()) {
+    if (game.takeBackColour()) {
         Panel14->setFocus();
         accessibility_->announceMove(before);
     }

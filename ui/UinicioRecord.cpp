@@ -99,17 +99,17 @@ void TForm1::setUpRecord()
     hintAction_->setShortcut(keySequence(KeyAction::Hint));
     hintAction_->setShortcutVisibleInContextMenu(true);
     connect(hintAction_, &QAction::triggered, this,
-            [this] { guarded(this, [this] { PistaClick(); }); });
+            [this] { guarded(this, [this] { hintChosen(); }); });
     boardMenu_->addAction(hintAction_);
 
     giveUpAction_ = new QAction(texts::menuGiveUp(), this);
     connect(giveUpAction_, &QAction::triggered, this,
-            [this] { guarded(this, [this] { RendirseClick(); }); });
+            [this] { guarded(this, [this] { giveUpChosen(); }); });
     boardMenu_->addAction(giveUpAction_);
 
     auto *stats = new QAction(texts::menuStats(), this);
     connect(stats, &QAction::triggered, this,
-            [this] { guarded(this, [this] { EstadisticasClick(); }); });
+            [this] { guarded(this, [this] { statisticsChosen(); }); });
     boardMenu_->addAction(stats);
 
     connect(boardMenu_, &BoardMenu::aboutToShow, this, [this] {
@@ -125,25 +125,25 @@ RecordStore &TForm1::recordStore()
 
 // As a move from the keys: the palette, where the keyboard plays, takes the focus, and a
 // screen reader hears which holes changed.
-void TForm1::PistaClick()
+void TForm1::hintChosen()
 {
     const QStringList before = accessibility_->rowInPlay();
-    if (game.Pista()) {
+    if (game.giveHint()) {
         Panel14->setFocus();
         accessibility_->announceMove(before);
     }
 }
 
-void TForm1::RendirseClick()
+void TForm1::giveUpChosen()
 {
     if (!game.inPlay())
         return;
-    game.Rendirse();
+    game.giveUp();
     // No row was checked: the code and the result alone.
     accessibility_->announceCheck(0);
 }
 
-void TForm1::EstadisticasClick()
+void TForm1::statisticsChosen()
 {
     // Made on first use, which keeps it out of the start-up.
     if (!stats_) {

@@ -38,18 +38,4 @@ inline QMap<QString, QByteArray> snapshot(const QString &root)
     return entries;
 }
 
-// Whether a folder without write permission stops this user; it does not stop root.
-inline bool permissionBitsApply()
-{
-    const QString probe = QDir::temp().filePath(
-        QStringLiteral("cromadix-permissions-%1").arg(QCoreApplication::applicationPid()));
-    if (!QDir().mkpath(probe))
-        return false;
-    QFile::setPermissions(probe, QFile::ReadOwner | QFile::ExeOwner);
-    const bool stopped = !QDir(probe).mkdir(QStringLiteral("dentro"));
-    QFile::setPermissions(probe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QDir(probe).removeRecursively();
-    return stopped;
-}
-
 } // namespace cromadix::test

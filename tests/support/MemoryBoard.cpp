@@ -7,18 +7,6 @@
 namespace cromadix
 {
 
-namespace
-{
-
-MemoryControl &byTag(MemoryControl &panel, int tag)
-{
-    if (BoardControl *found = findByTag(panel, tag))
-        return static_cast<MemoryControl &>(*found);
-    throw std::out_of_range("no control with that tag");
-}
-
-} // namespace
-
 MemoryControl &MemoryControl::add(std::unique_ptr<MemoryControl> child)
 {
     children_.push_back(std::move(child));
@@ -55,21 +43,35 @@ void MemoryBoard::ShowMessage(const QString &text)
         onMessage(text);
 }
 
+MemoryControl &MemoryBoard::byTag(MemoryControl &panel, int tag, const char *what)
+{
+    if (&panel == &missing_) // already reported
+        return missing_;
+    if (BoardControl *found = findByTag(panel, tag))
+        return static_cast<MemoryControl &>(*found);
+    const QString missing =
+        QStringLiteral("the board has no %1 %2").arg(QLatin1String(what)).arg(tag);
+    if (!onMissing)
+        throw std::out_of_range(missing.toStdString());
+    onMissing(missing);
+    return missing_;
+}
+
 MemoryControl &MemoryBoard::row(int n)
 {
-    return byTag(panel1_, n);
+    return byTag(panel1_, n, "row");
 }
 MemoryControl &MemoryBoard::keyRow(int n)
 {
-    return byTag(panel16_, n);
+    return byTag(panel16_, n, "key row");
 }
 MemoryControl &MemoryBoard::hole(int n, int position)
 {
-    return byTag(row(n), holeTag(position));
+    return byTag(row(n), holeTag(position), "hole tagged");
 }
 MemoryControl &MemoryBoard::palettePeg(int i)
 {
-    return byTag(panel14_, i);
+    return byTag(panel14_, i, "palette peg");
 }
 
 int ScriptedIndexSource::next(int n)

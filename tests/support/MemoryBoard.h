@@ -60,10 +60,13 @@ public:
     MemoryControl &Button4() override { return button4_; }
     void ShowMessage(const QString &text) override;
 
+    // A control the board lacks is reported to onMissing, and a stand-in that belongs to no panel
+    // comes back in its place; with no onMissing set, std::out_of_range is thrown.
     MemoryControl &row(int n);                // the row panel tagged n
     MemoryControl &keyRow(int n);             // the key-row panel tagged n
     MemoryControl &hole(int n, int position); // position 1..4
     MemoryControl &palettePeg(int i);         // i in 1..8
+    std::function<void(const QString &)> onMissing;
 
     std::vector<QString> messages;                  // every message shown, in order
     std::function<void(const QString &)> onMessage; // runs while the "modal" box is open
@@ -71,6 +74,9 @@ public:
 private:
     MemoryControl panel1_, panel14_, panel15_, panel16_;
     MemoryControl label2_, label3_, edit1_, button1_, button3_, button4_;
+    MemoryControl missing_;
+
+    MemoryControl &byTag(MemoryControl &panel, int tag, const char *what);
 };
 
 // A clock that moves only when a test moves it.

@@ -7,7 +7,8 @@
 
 #include <QTest>
 
-// A whole game on the in-memory board: a driven clock, scripted draws, a Spanish locale.
+// A whole game on the in-memory board: a driven clock, scripted draws, a Spanish locale. A row or
+// peg the board lacks fails the test, which goes on against a stand-in instead of crashing.
 namespace cromadix::test
 {
 
@@ -37,6 +38,9 @@ struct Game {
         : board(holesReversed), random(allPicks(codes)),
           game(board, clock, random, spanishFormats())
     {
+        board.onMissing = [](const QString &what) {
+            QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+        };
         game.FormCreate();
         game.FormShow();
     }

@@ -1,10 +1,12 @@
 #include "ClockTable.h"
 #include "GameFixture.h"
+#include "Guesses.h"
 
 #include <QTest>
 
 using namespace cromadix;
 using cromadix::test::Game;
+using cromadix::test::kWrongGuesses;
 
 namespace
 {
@@ -84,11 +86,11 @@ void checkWon(Game &g, int n, const QString &code)
 
 void checkLost(Game &g, const QString &code)
 {
-    QCOMPARE(g.game.tirada, 12);
+    QCOMPARE(g.game.tirada, kRows);
     QVERIFY(g.game.inicioPartida);
     QVERIFY(!g.game.fin);
-    checkRows(g, 12, 12);
-    checkKeyRows(g, 12);
+    checkRows(g, kRows, kRows);
+    checkKeyRows(g, kRows);
     QCOMPARE(g.secretRow(), code);
     QVERIFY(g.board.Button1().enabled());
     QVERIFY(!g.board.Edit1().visible());
@@ -98,9 +100,6 @@ void checkLost(Game &g, const QString &code)
     QVERIFY(!g.board.Button3().visible());
     QVERIFY(!g.board.Button4().visible());
 }
-
-const char *kWrong[] = {"5678", "4321", "2143", "5612", "8765", "3412",
-                        "6587", "1243", "2134", "7856", "4312", "1324"};
 
 } // namespace
 
@@ -161,7 +160,7 @@ void ControllerTest::clockRunsFromTheFirstCheckAndIsNeverReset()
     g.play("5678", 500);
     const TDateTime start = g.game.horaInicio;
     for (int n = 2; n <= 6; ++n) {
-        g.play(kWrong[n - 1], 20'000);
+        g.play(kWrongGuesses[n - 1], 20'000);
         QCOMPARE(g.game.horaInicio, start);
         g.game.Timer1Timer();
     }
@@ -204,7 +203,7 @@ void ControllerTest::winsAtAnyRow_data()
     QTest::addColumn<int>("row");
     QTest::newRow("row 1") << 1;
     QTest::newRow("row 5") << 5;
-    QTest::newRow("row 12") << 12;
+    QTest::newRow("the last row") << kRows;
 }
 
 void ControllerTest::winsAtAnyRow()
@@ -212,7 +211,7 @@ void ControllerTest::winsAtAnyRow()
     QFETCH(int, row);
     Game g({"8362"});
     for (int n = 1; n < row; ++n)
-        g.play(kWrong[n - 1]);
+        g.play(kWrongGuesses[n - 1]);
     g.play("8362");
     checkWon(g, row, QStringLiteral("8362"));
     QCOMPARE(g.board.messages.size(), std::size_t(1));
@@ -294,10 +293,11 @@ void ControllerTest::lossAtRowTwelveAndItsRepetition_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
+    const QString tail = QStringLiteral("\r\n\r\n¡¡¡ Fallaste %1 intentos !!!").arg(kRows);
     QTest::newRow("with a name") << "Ana"
-                                 << "¡¡¡ LO SIENTO !!!\r\nAna\r\n\r\n¡¡¡ Fallaste 12 intentos !!!";
+                                 << "¡¡¡ LO SIENTO !!!\r\nAna" + tail;
     QTest::newRow("empty name") << ""
-                                << "¡¡¡ LO SIENTO !!!\r\n\r\n\r\n¡¡¡ Fallaste 12 intentos !!!";
+                                << "¡¡¡ LO SIENTO !!!\r\n" + tail;
 }
 
 void ControllerTest::lossAtRowTwelveAndItsRepetition()
@@ -306,11 +306,13 @@ void ControllerTest::lossAtRowTwelveAndItsRepetition()
     QFETCH(QString, message);
     Game g({"8362"});
     g.board.Edit1().setCaption(name);
-    for (const char *guess : kWrong)
-        g.play(guess);
+    // The last row is the table's last guess, whatever the number of rows: it scores GN--.
+    for (int n = 1; n < kRows; ++n)
+        g.play(kWrongGuesses[n - 1]);
+    g.play(kWrongGuesses[std::size(kWrongGuesses) - 1]);
     checkLost(g, QStringLiteral("8362"));
     QCOMPARE(g.board.messages, std::vector<QString>{message});
-    QCOMPARE(g.keys(12), QStringLiteral("GN--"));
+    QCOMPARE(g.keys(kRows), QStringLiteral("GN--"));
     const QString clockText = g.board.Label3().caption();
 
     g.clock.advanceMs(10'000);
@@ -326,7 +328,7 @@ void ControllerTest::restartGivesAFreshGame_data()
     QTest::addColumn<bool>("win");
     QTest::newRow("in the middle of a game") << 4 << false;
     QTest::newRow("after a win") << 3 << true;
-    QTest::newRow("after a loss") << 12 << false;
+    QTest::newRow("after a loss") << kRows << false;
     QTest::newRow("before any check") << 0 << false;
 }
 
@@ -337,7 +339,7 @@ void ControllerTest::restartGivesAFreshGame()
     Game g({"1234", "5678"});
     g.board.Edit1().setCaption(QStringLiteral("Ana"));
     for (int n = 1; n <= rowsPlayed; ++n)
-        g.play(win && n == rowsPlayed ? "1234" : kWrong[n - 1]);
+        g.play(win && n == rowsPlayed ? "1234" : kWrongGuesses[n - 1]);
     const bool folderButton = g.board.Button4().visible();
 
     g.game.Button2Click();

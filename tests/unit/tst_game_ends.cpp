@@ -1,9 +1,12 @@
 #include "GameFixture.h"
+#include "Guesses.h"
 
 #include <QTest>
 
 using namespace cromadix;
 using cromadix::test::Game;
+using cromadix::test::kWrongGuesses;
+using cromadix::test::wrongRows;
 
 namespace
 {
@@ -37,14 +40,14 @@ struct ObservedGame : Game {
     {
         for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (step == QLatin1String("P"))
-                QVERIFY(game.Pista());
+                QVERIFY(game.giveHint());
             else if (step == QLatin1String("C")) {
                 clock.advanceMs(1000);
                 game.Button1Click();
             } else if (step == QLatin1String("R"))
                 game.Button2Click();
             else if (step == QLatin1String("G"))
-                game.Rendirse();
+                game.giveUp();
             else if (step == QLatin1String("X"))
                 game.FormClose();
             else if (step.startsWith(QLatin1Char('f')))
@@ -59,9 +62,6 @@ struct ObservedGame : Game {
 
     RecordingObserver observer;
 };
-
-const QString kWrongRows =
-    QStringLiteral("5678 4321 2143 5612 8765 3412 6587 1243 2134 7856 4312 1324");
 
 } // namespace
 
@@ -89,8 +89,8 @@ void GameEndsTest::givingUpEndsTheGameAsTheLoss_data()
     // The win left "Abrir carpeta de fotos" shown; the new game had not hidden it yet.
     QTest::newRow("before any check, after a win") << "8362 R" << 1 << false;
     QTest::newRow("row 4, one peg placed") << "5678 4321 2143 h1" << 4 << false;
-    QTest::newRow("row 12, full") << kWrongRows.left(kWrongRows.size() - 5) + " f1324" << 12
-                                  << true;
+    QTest::newRow("last row, full")
+        << wrongRows(kRows - 1) + " f" + kWrongGuesses[kRows - 1] << kRows << true;
 }
 
 void GameEndsTest::givingUpEndsTheGameAsTheLoss()
@@ -110,7 +110,7 @@ void GameEndsTest::givingUpEndsTheGameAsTheLoss()
         g.board.hole(row, 1).colour(), g.board.hole(row, 2).colour(), g.board.hole(row, 3).colour(),
         g.board.hole(row, 4).colour()};
 
-    g.game.Rendirse();
+    g.game.giveUp();
     const QString message = QStringLiteral("¡¡¡ LO SIENTO !!!\r\nAna\r\n\r\n¡¡¡ Te rendiste en el "
                                            "intento %1 !!!")
                                 .arg(row);
@@ -150,7 +150,7 @@ void GameEndsTest::aPressAfterGivingUpRepeatsTheAnnouncement()
     ObservedGame g;
     g.run(QStringLiteral("5678 4321"));
     g.fillRow("2143");
-    g.game.Rendirse();
+    g.game.giveUp();
     QVERIFY(g.board.Button1().enabled());
     g.clock.advanceMs(3000);
     g.game.Button1Click();
@@ -165,12 +165,12 @@ void GameEndsTest::aPressAfterGivingUpRepeatsTheAnnouncement()
 
 void GameEndsTest::givingUpOnlyWhileAGameIsInPlay()
 {
-    for (const QString &ended : {QStringLiteral("5678 8362"), kWrongRows}) {
+    for (const QString &ended : {QStringLiteral("5678 8362"), wrongRows()}) {
         ObservedGame g;
         g.run(ended);
         const QString label = g.board.Label2().caption();
         const std::size_t messages = g.board.messages.size();
-        g.game.Rendirse();
+        g.game.giveUp();
         QCOMPARE(g.board.messages.size(), messages);
         QCOMPARE(g.board.Label2().caption(), label);
         QVERIFY(!g.game.gaveUp());
@@ -204,7 +204,7 @@ void GameEndsTest::eachGameIsToldOnce_data()
     QTest::newRow("won at row 1") << "8362 X" << QStringList{"won 1 0 -"};
     QTest::newRow("won by hints") << "P C P C P C P C" << QStringList{"won 4 3000 hint"};
     QTest::newRow("lost, pressed again, restarted")
-        << kWrongRows + " C C R" << QStringList{"lost 12 0 -"};
+        << wrongRows() + " C C R" << QStringList{QStringLiteral("lost %1 0 -").arg(kRows)};
     QTest::newRow("given up, pressed, restarted, closed")
         << "5678 4321 G C R X" << QStringList{"givenUp 2 0 -"};
     QTest::newRow("given up before any check") << "G R" << QStringList{"givenUp 0 0 -"};
@@ -232,7 +232,7 @@ void GameEndsTest::theNoticeFollowsTheClosedBox_data()
 {
     QTest::addColumn<QString>("script");
     QTest::newRow("win") << "5678 8362";
-    QTest::newRow("loss") << kWrongRows;
+    QTest::newRow("loss") << wrongRows();
     QTest::newRow("giving up") << "5678 G";
 }
 

@@ -376,7 +376,7 @@ void HintTest::hintFillsTheRowByDrops()
         QVERIFY(g.dragOver(t, s));
         g.drop(t, s);
     }
-    QVERIFY(g.game.Pista());
+    QVERIFY(g.game.giveHint());
     QCOMPARE(digits(rowInPlay(g)), QStringLiteral("1234"));
     QCOMPARE(paletteText(g), palette);
     QVERIFY(g.board.Button1().enabled());
@@ -412,20 +412,20 @@ void HintTest::hintOnlyWhileAGameIsInPlay()
     Game g({secretDigits.constData()});
     for (const QString &r : rows) {
         if (r == QLatin1String("P")) {
-            QVERIFY(g.game.Pista());
+            QVERIFY(g.game.giveHint());
             g.game.Button1Click();
         } else {
             g.play(r.toLatin1().constData());
         }
     }
     if (giveUp)
-        g.game.Rendirse();
+        g.game.giveUp();
     QVERIFY(!g.game.inPlay());
     const QString before = boardText(g.board);
     const std::size_t messages = g.board.messages.size();
     const int row = g.game.tirada;
 
-    QVERIFY(!g.game.Pista());
+    QVERIFY(!g.game.giveHint());
     QCOMPARE(boardText(g.board), before);
     QCOMPARE(g.board.messages.size(), messages);
     QCOMPARE(g.game.tirada, row);
@@ -437,7 +437,7 @@ void HintTest::hintMarkLastsForTheGame()
     Game g({"5678", "5678"});
     QVERIFY(!g.game.hintUsed());
     g.play("1234");
-    QVERIFY(g.game.Pista());
+    QVERIFY(g.game.giveHint());
     // Taken back and replaced by the player's own row: the game still had a hint.
     for (int p = 1; p <= kCodeLength; ++p) {
         MemoryControl &hole = g.board.hole(2, p);
@@ -459,7 +459,7 @@ void HintTest::everySecretIsWonByHintsAlone()
         const QByteArray name = digits(toColours(kPalette, secret)).toLatin1();
         Game g({name.constData()});
         while (!g.game.fin && g.game.tirada <= kRows && !g.game.inicioPartida) {
-            QVERIFY(g.game.Pista());
+            QVERIFY(g.game.giveHint());
             const Code hint = rowInPlay(g);
             QVERIFY2(agreesWithEveryRow(g, hint), name.constData());
             QVERIFY(g.board.Button1().enabled());
@@ -494,7 +494,7 @@ void HintTest::hintsAfterAPlayersRowsAgreeWithThem()
             g.play(guess.constData());
         }
         while (g.game.inPlay()) {
-            QVERIFY(g.game.Pista());
+            QVERIFY(g.game.giveHint());
             QVERIFY2(agreesWithEveryRow(g, rowInPlay(g)), secret.constData());
             g.game.Button1Click();
         }

@@ -37,12 +37,12 @@ void type(Game &g, const char *keys)
 {
     for (const char *k = keys; *k; ++k) {
         if (*k == 'B')
-            g.game.QuitarColor();
+            g.game.takeBackColour();
         else if (*k == 'C') {
             if (g.board.Button1().enabled())
                 g.game.Button1Click();
         } else
-            g.game.PonerColor(*k - '0');
+            g.game.placeColour(*k - '0');
     }
 }
 
@@ -103,7 +103,7 @@ void KeyboardPlayTest::keysMoveColoursAsDropsWould()
     dropAll(g, drops);
     type(g, keys.chopped(1).constData());
     const char last = keys.back();
-    QCOMPARE(last == 'B' ? g.game.QuitarColor() : g.game.PonerColor(last - '0'), moved);
+    QCOMPARE(last == 'B' ? g.game.takeBackColour() : g.game.placeColour(last - '0'), moved);
     QCOMPARE(board(g), after);
 }
 
@@ -146,7 +146,7 @@ void KeyboardPlayTest::wholeGameLostWithKeysAlone()
     QVERIFY(g.game.inicioPartida);
     QCOMPARE(g.secretRow(), QStringLiteral("1234"));
     QCOMPARE(g.board.messages.size(), std::size_t(1));
-    QVERIFY(g.board.messages[0].contains(QStringLiteral("Fallaste 12 intentos")));
+    QVERIFY(g.board.messages[0].contains(QStringLiteral("Fallaste %1 intentos").arg(kRows)));
 }
 
 QTEST_APPLESS_MAIN(KeyboardPlayTest)

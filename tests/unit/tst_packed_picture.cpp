@@ -1,8 +1,8 @@
-// The pictures the window reads as ready pixels: each the same picture as its PNG, and nothing
-// at all from a damaged file.
+// The pictures the window reads as ready pixels: each the same picture as the PNG or GIF it was
+// made from, as Qt reads that, and nothing at all from a damaged file.
 
-#include "PackedPicture.h"
 #include "FileTree.h"
+#include "PackedPicture.h"
 #include "Pictures.h"
 
 #include <QTest>
@@ -24,29 +24,36 @@ class PackedPictureTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void packedIsItsPng_data();
-    void packedIsItsPng();
+    void packedIsItsSource_data();
+    void packedIsItsSource();
     void roundTripKeepsEveryPixel();
     void damagedGivesNothing_data();
     void damagedGivesNothing();
 };
 
-void PackedPictureTest::packedIsItsPng_data()
+void PackedPictureTest::packedIsItsSource_data()
 {
-    QTest::addColumn<QString>("name"); // without its extension
-    QTest::newRow("window icon") << ":/icon/cromadix";
-    QTest::newRow("image list") << ":/images/imagelist";
-    QTest::newRow("save button") << ":/images/button3";
+    QTest::addColumn<QString>("source"); // checked in under resources/, not compiled in
+    QTest::addColumn<QString>("packed"); // compiled in
+    QTest::newRow("window icon") << "icon/cromadix.png"
+                                 << ":/icon/cromadix.argb";
+    QTest::newRow("image list") << "images/imagelist.png"
+                                << ":/images/imagelist.argb";
+    QTest::newRow("save button") << "images/button3.png"
+                                 << ":/images/button3.argb";
+    QTest::newRow("donation banner") << "donation/donar.gif"
+                                     << ":/donation/donar.argb";
 }
 
-void PackedPictureTest::packedIsItsPng()
+void PackedPictureTest::packedIsItsSource()
 {
-    QFETCH(QString, name);
-    const QImage png(name + QStringLiteral(".png"));
-    QVERIFY(!png.isNull());
-    const QImage packed = readPicture(name + QStringLiteral(".argb"));
-    QCOMPARE(packed.hasAlphaChannel(), png.hasAlphaChannel());
-    QCOMPARE(packed, premultiplied(png));
+    QFETCH(QString, source);
+    QFETCH(QString, packed);
+    const QImage original(QStringLiteral(CROMADIX_RESOURCES "/") + source);
+    QVERIFY(!original.isNull());
+    const QImage read = readPicture(packed);
+    QCOMPARE(read.hasAlphaChannel(), original.hasAlphaChannel());
+    QCOMPARE(read, premultiplied(original));
 }
 
 void PackedPictureTest::roundTripKeepsEveryPixel()

@@ -6,6 +6,7 @@
 #include "PhotoFileName.h"
 #include "PhotoSaver.h"
 #include "PhotosFolder.h"
+#include "PlainUser.h"
 #include "SpanishMessages.h"
 #include "SystemReason.h"
 #include "UserLocale.h"
@@ -326,6 +327,9 @@ void PhotosTest::photosGoBesideTheProgramOnlyWhereTheyCan()
 {
     QFETCH(Beside, beside);
     QFETCH(bool, inPictures);
+    if ((beside == Beside::ReadOnlyFotos || beside == Beside::ReadOnlyProgramFolder) &&
+        test::permissionBitsStopNoOne())
+        return test::runThisCaseAsPlainUser();
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
@@ -369,9 +373,8 @@ void PhotosTest::photosGoBesideTheProgramOnlyWhereTheyCan()
     const QString lockedOut = beside == Beside::ReadOnlyFotos           ? fotos
                               : beside == Beside::ReadOnlyProgramFolder ? exeDir
                                                                         : QString();
-    if (!lockedOut.isEmpty() && QFileInfo(lockedOut).isWritable())
-        QSKIP("this user may write into read-only folders (root): the installed package's "
-              "end-to-end test plays that case as an unprivileged user");
+    QVERIFY2(lockedOut.isEmpty() || !QFileInfo(lockedOut).isWritable(),
+             "this user may write into a read-only folder");
 
     const auto before = snapshot(root.path());
     const PhotosFolder chosen = choosePhotosFolder(exeDir, pictures);
@@ -489,8 +492,8 @@ void PhotosTest::missingFolderIsMadeAgainOrTheRealReasonGiven()
     QFETCH(Place, place);
     QFETCH(int, error);
     QFETCH(bool, made);
-    if (place == Place::ParentReadOnly && !test::permissionBitsApply())
-        QSKIP("permission bits stop no one here (run as root)");
+    if (place == Place::ParentReadOnly && test::permissionBitsStopNoOne())
+        return test::runThisCaseAsPlainUser();
 
     QTemporaryDir root;
     QVERIFY(root.isValid());

@@ -1,5 +1,6 @@
-// The pictures as the program loads them, from the compiled-in resources: sizes, where they
-// must be see-through and where they must not, and the colours the game relies on.
+// The pictures as drawn and checked in (the program reads ready-pixel copies of some, made from
+// these and compared with them in tst_packed_picture): sizes, where they must be see-through and
+// where they must not, and the colours the game relies on.
 
 #include <QColor>
 #include <QFile>
@@ -17,6 +18,12 @@ namespace
 
 constexpr QRgb kWhite = 0xffffffffu;
 
+// A checked-in picture, by its path under resources/.
+QString checkedIn(const char *path)
+{
+    return QStringLiteral(CROMADIX_RESOURCES "/") + QLatin1String(path);
+}
+
 // The icon as the desktop's hicolor theme gets it, by size folder ("16x16", "scalable").
 const int kThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 QString themeIcon(const QString &folder, const char *extension)
@@ -28,7 +35,7 @@ QString themeIcon(const QString &folder, const char *extension)
 // Picture i of the image list, cut from its strip as the window does.
 QImage listImage(int i)
 {
-    const QImage strip(QStringLiteral(":/images/imagelist.png"));
+    const QImage strip(checkedIn("images/imagelist.png"));
     return strip.copy(i * 16, 0, 16, 16);
 }
 
@@ -188,12 +195,14 @@ void PicturesTest::iconIsOpaqueWithEachPegInItsCorner_data()
         {"light grey bottom right", {39.5, 39.5}, -1, 150, 235},
     };
     // The window's own icon, then the desktop theme's sizes of the same design.
-    QList<std::pair<QString, int>> icons{{QStringLiteral(":/icon/cromadix.png"), 48}};
+    QList<std::pair<QString, int>> icons{{checkedIn("icon/cromadix.png"), 48}};
     for (const int size : kThemeIconSizes)
         icons.append({themeIcon(QStringLiteral("%1x%1").arg(size), "png"), size});
     for (const auto &[file, size] : icons)
         for (const auto &p : pegs)
-            QTest::addRow("%s %d: %s", file.startsWith(u':') ? "window" : "theme", size, p.peg)
+            QTest::addRow("%s %d: %s",
+                          file.contains(QLatin1String("/hicolor/")) ? "theme" : "window", size,
+                          p.peg)
                 << file << size << p.at << p.hue << p.minValue << p.maxValue;
 }
 
@@ -282,7 +291,7 @@ void PicturesTest::listImagesAreSixteenPixelsWithCrispAlpha()
     QFETCH(int, number);
     QFETCH(bool, square);
 
-    const QImage strip = loaded(QStringLiteral(":/images/imagelist.png"));
+    const QImage strip = loaded(checkedIn("images/imagelist.png"));
     QCOMPARE(strip.size(), QSize(12 * 16, 16));
     const QImage raw = listImage(number);
     QVERIFY(raw.hasAlphaChannel());
@@ -346,7 +355,7 @@ void PicturesTest::helpImageHasItsQuestionMarkCutOut()
 
 void PicturesTest::saveButtonIsOpaqueAndOnlyItsBackgroundIsWhite()
 {
-    const QImage image = loaded(QStringLiteral(":/images/button3.png"));
+    const QImage image = loaded(checkedIn("images/button3.png"));
     QCOMPARE(image.size(), QSize(50, 40));
     QVERIFY(!image.hasAlphaChannel());
     // The program keys out the colour of this pixel.
@@ -445,7 +454,7 @@ void PicturesTest::cursorsArePointerAndDiscInTheirColours()
 
 void PicturesTest::donationGifIsOneStillFrameWithAFullGlobalTable()
 {
-    QFile file(QStringLiteral(":/donation/donar.gif"));
+    QFile file(checkedIn("donation/donar.gif"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray gif = file.readAll();
     QVERIFY(gif.size() > 13 + 3 * 256);
@@ -465,7 +474,7 @@ void PicturesTest::donationGifIsOneStillFrameWithAFullGlobalTable()
 
 void PicturesTest::donationGifReadsBackWithATransparentBackground()
 {
-    QImageReader reader(QStringLiteral(":/donation/donar.gif"));
+    QImageReader reader(checkedIn("donation/donar.gif"));
     QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
     QCOMPARE(reader.size(), QSize(152, 80));
     QCOMPARE(reader.imageCount(), 1);

@@ -1,3 +1,4 @@
+#include "DesignedBoard.h"
 #include "MemoryBoard.h"
 #include "PegText.h"
 #include "RandomIndexSource.h"
@@ -15,6 +16,7 @@ class RulesTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void boardHasItsDesignedShape();
     void scoresAsTheGameCounts_data();
     void scoresAsTheGameCounts();
     void keyColoursFollowTheCounts_data();
@@ -23,6 +25,14 @@ private slots:
     void drawRemovesEachPickFromAListInPaletteOrder();
     void drawIsUniformOverAllOrderedCodes();
 };
+
+// The one place where the game's constants meet the design: the other tests follow the constants.
+void RulesTest::boardHasItsDesignedShape()
+{
+    QCOMPARE(kRows, test::designed::kRows);
+    QCOMPARE(kCodeLength, test::designed::kCodeLength);
+    QCOMPARE(kPaletteSize, test::designed::kPaletteSize);
+}
 
 void RulesTest::scoresAsTheGameCounts_data()
 {

@@ -50,7 +50,7 @@ inline const QList<ReferencePosition> &referencePositions()
         {"start", [](Window &) {}},
         {"lost",
          [](Window &w) {
-             playMissing(w, 12);
+             playMissing(w, kRows);
              // The clock shows what its last tick wrote; one tick here makes that fixed.
              w.form->Timer1Timer();
          }},

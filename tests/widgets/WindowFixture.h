@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 // The live main window, offscreen, with message boxes and openers recorded instead of shown.
 namespace cromadix::test
@@ -89,17 +90,35 @@ struct Window : SwappableClocks {
     // The player's record of this window, which only a finished game writes.
     QString recordFolder() const { return dir.filePath(QStringLiteral("record")); }
 
-    TShape *peg(const QString &name) const { return named<TShape>(name); }
-    TPanel *panel(const QString &name) const { return named<TPanel>(name); }
+    // A peg or panel by its name; one the window lacks fails the test, as a missing row does.
+    TShape *peg(const QString &name) const
+    {
+        return present<TShape>(named<TShape>(name), "control named", name);
+    }
+    TPanel *panel(const QString &name) const
+    {
+        return present<TPanel>(named<TPanel>(name), "control named", name);
+    }
 
-    // The row panel or key-row panel tagged n.
-    TPanel *row(int n) const { return static_cast<TPanel *>(findByTag(*form->Panel1, n)); }
-    TPanel *keyRow(int n) const { return static_cast<TPanel *>(findByTag(*form->Panel16, n)); }
+    // The row panel or key-row panel tagged n. One the window lacks fails the test, which goes on
+    // against a stand-in that belongs to no window instead of reading through a null pointer.
+    TPanel *row(int n) const { return present<TPanel>(findByTag(*form->Panel1, n), "row", n); }
+    TPanel *keyRow(int n) const
+    {
+        return present<TPanel>(findByTag(*form->Panel16, n), "key row", n);
+    }
     TShape *hole(int n, int position) const
     {
-        return static_cast<TShape *>(findByTag(*row(n), holeTag(position)));
+        TPanel *panel = row(n);
+        if (panel == standInPanel.get())
+            return present<TShape>(panel, "hole in row", n); // already reported
+        return present<TShape>(findByTag(*panel, holeTag(position)), "hole tagged",
+                               holeTag(position));
     }
-    TShape *palettePeg(int i) const { return static_cast<TShape *>(findByTag(*form->Panel14, i)); }
+    TShape *palettePeg(int i) const
+    {
+        return present<TShape>(findByTag(*form->Panel14, i), "palette peg", i);
+    }
 
     // A real drag with the mouse: press on source, move, release over target.
     void dragPeg(QWidget *source, QWidget *target)
@@ -142,7 +161,7 @@ struct Window : SwappableClocks {
     void fillRow(const char *digits)
     {
         const int n = form->controller().tirada;
-        for (int p = 1; p <= 4; ++p)
+        for (int p = 1; p <= kCodeLength; ++p)
             dragPeg(palettePeg(digits[p - 1] - '0'), hole(n, p));
     }
 
@@ -156,7 +175,30 @@ struct Window : SwappableClocks {
         return digits;
     }
 
+    template <typename T, typename Number>
+    T *present(BoardControl *control, const char *what, const Number &number) const
+    {
+        if (control && control != standInPanel.get())
+            return static_cast<T *>(control);
+        if (!control)
+            QTest::qFail(
+                qPrintable(
+                    QStringLiteral("the window has no %1 %2").arg(QLatin1String(what)).arg(number)),
+                __FILE__, __LINE__);
+        if constexpr (std::is_same_v<T, TPanel>) {
+            if (!standInPanel)
+                standInPanel = std::make_unique<TPanel>(0, TPanel::Bevel::None, nullptr);
+            return standInPanel.get();
+        } else {
+            if (!standInPeg)
+                standInPeg = std::make_unique<TShape>(TShape::Role::Hole, 0, clSilver, nullptr);
+            return standInPeg.get();
+        }
+    }
+
     QTemporaryDir dir;
+    mutable std::unique_ptr<TPanel> standInPanel;
+    mutable std::unique_ptr<TShape> standInPeg;
     RecordingFolderOpener folders;
     RecordingUrlOpener urls;
     QStringList messages;

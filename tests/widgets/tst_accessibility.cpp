@@ -79,7 +79,7 @@ void AccessibilityTest::pegsNamedByPlaceAndColour()
 {
     Window w;
     QCOMPARE(nameOf(w.hole(1, 2)), QStringLiteral("Fila 1, posición 2: vacío"));
-    QCOMPARE(nameOf(w.hole(12, 4)), QStringLiteral("Fila 12, posición 4: vacío"));
+    QCOMPARE(nameOf(w.hole(kRows, 4)), QStringLiteral("Fila %1, posición 4: vacío").arg(kRows));
     QCOMPARE(accessible(w.hole(1, 2))->role(), QAccessible::Graphic);
     const char *colours[] = {"rojo",     "verde lima", "azul",   "fucsia",
                              "amarillo", "naranja",    "marrón", "negro"};
@@ -232,14 +232,14 @@ void AccessibilityTest::checksWinsAndLossesAreHeard()
     // A loss is announced the same way.
     Window lost;
     const QByteArray miss = guessFor(lost.code(), "xxxx");
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= kRows; ++n) {
         lost.fillRow(miss.constData());
         lost.click(lost.form->Button1);
     }
     const QString last = heard(*lost.form);
-    QVERIFY2(last.startsWith(QStringLiteral("Fila 12: ninguna. Combinación secreta: ")),
+    QVERIFY2(last.startsWith(QStringLiteral("Fila %1: ninguna. Combinación secreta: ").arg(kRows)),
              qPrintable(last));
-    QVERIFY(last.endsWith(QStringLiteral("¡¡¡ Fallaste 12 intentos !!!")));
+    QVERIFY(last.endsWith(QStringLiteral("¡¡¡ Fallaste %1 intentos !!!").arg(kRows)));
     QCOMPARE(lost.form->accessibility().lastAnnouncement(), last);
 }
 

@@ -4,6 +4,7 @@
 #include "PhotoError.h"
 #include "PhotoFileName.h"
 #include "ScopedEnvironment.h"
+#include "PlainUser.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,8 +95,8 @@ void FoldersTest::folderThatCannotBeMadeAgainGivesTheRealReason()
 {
     QFETCH(Obstacle, obstacle);
     QFETCH(int, error);
-    if (obstacle == Obstacle::AboveReadOnly && !test::permissionBitsApply())
-        QSKIP("permission bits stop no one here (run as root)");
+    if (obstacle == Obstacle::AboveReadOnly && test::permissionBitsStopNoOne())
+        return test::runThisCaseAsPlainUser();
 
     Window w;
     TForm1 &f = *w.form;

@@ -38,7 +38,7 @@ bool duringHelp(Tfayuda &help, const std::function<void()> &open,
 struct GameState {
     int row;
     Code code;
-    QList<TColor> pegs; // every hole and key peg, rows 1..12
+    QList<TColor> pegs; // every hole and key peg, rows 1..kRows
     QString clock;
     bool clockRunning;
     bool checkEnabled;
@@ -48,7 +48,7 @@ struct GameState {
         TForm1 &f = *w.form;
         GameState s{f.controller().tirada, f.controller().combinacion, {},
                     f.Label3->text(),      f.Timer1->isActive(),       f.Button1->isEnabled()};
-        for (int n = 1; n <= 12; ++n)
+        for (int n = 1; n <= kRows; ++n)
             for (int p = 1; p <= 4; ++p) {
                 s.pegs << w.hole(n, p)->colour();
                 s.pegs << static_cast<TShape *>(findByTag(*w.keyRow(n), p))->colour();

@@ -152,12 +152,12 @@ void KeyboardTest::wholeGameLostWithKeysAlone()
 {
     ActiveWindow w;
     const QByteArray guess = missingColours(w.code()) + "R";
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= kRows; ++n)
         w.keys(guess.constData());
     QCOMPARE(w.messages.size(), 1);
-    QVERIFY(w.messages[0].contains(QStringLiteral("Fallaste 12 intentos")));
+    QVERIFY(w.messages[0].contains(QStringLiteral("Fallaste %1 intentos").arg(kRows)));
     QVERIFY(w.form->Label2->isVisible());
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= kRows; ++n)
         QVERIFY(w.keyRow(n)->isVisible());
 }
 
@@ -372,7 +372,7 @@ void KeyboardTest::escapeClosesTheStatistics()
 {
     ActiveWindow w;
     const test::SeenBox seen = test::readBoxOpenedBy(
-        [&] { w.form->EstadisticasClick(); },
+        [&] { w.form->statisticsChosen(); },
         [] {
             QWidget *dialog = QApplication::activeModalWidget();
             QVERIFY(dialog);

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "DesignedBoard.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +9,7 @@
 
 using namespace cromadix;
 using cromadix::test::Window;
+namespace designed = cromadix::test::designed;
 
 namespace
 {
@@ -28,12 +31,12 @@ struct Listed {
     int tag;
     int firstShape;
 };
-const Listed kBoard[12] = {{2, 1, 1},   {3, 12, 5},  {4, 11, 9},  {5, 10, 13},
-                           {6, 9, 17},  {7, 8, 21},  {8, 7, 25},  {9, 6, 29},
-                           {10, 5, 33}, {11, 4, 37}, {12, 2, 41}, {13, 3, 45}};
-const Listed kKeyColumn[12] = {{17, 1, 61}, {18, 12, 65}, {19, 11, 69}, {20, 10, 73},
-                               {21, 9, 77}, {22, 8, 81},  {23, 7, 85},  {24, 6, 89},
-                               {25, 5, 93}, {26, 4, 97},  {27, 3, 101}, {28, 2, 105}};
+const Listed kBoard[designed::kRows] = {{2, 1, 1},   {3, 12, 5},  {4, 11, 9},  {5, 10, 13},
+                                        {6, 9, 17},  {7, 8, 21},  {8, 7, 25},  {9, 6, 29},
+                                        {10, 5, 33}, {11, 4, 37}, {12, 2, 41}, {13, 3, 45}};
+const Listed kKeyColumn[designed::kRows] = {{17, 1, 61}, {18, 12, 65}, {19, 11, 69}, {20, 10, 73},
+                                            {21, 9, 77}, {22, 8, 81},  {23, 7, 85},  {24, 6, 89},
+                                            {25, 5, 93}, {26, 4, 97},  {27, 3, 101}, {28, 2, 105}};
 
 } // namespace
 
@@ -120,9 +123,9 @@ void LayoutTest::labelsSizedToTheirText()
 void LayoutTest::childrenListedInTheDesignedOrder()
 {
     TForm1 &f = *window->form;
-    QCOMPARE(f.Panel1->childCount(), 12);
-    QCOMPARE(f.Panel16->childCount(), 12);
-    for (int place = 0; place < 12; ++place) {
+    QCOMPARE(f.Panel1->childCount(), designed::kRows);
+    QCOMPARE(f.Panel16->childCount(), designed::kRows);
+    for (int place = 0; place < designed::kRows; ++place) {
         auto &row = static_cast<TPanel &>(f.Panel1->child(place));
         QCOMPARE(row.objectName(), QStringLiteral("Panel%1").arg(kBoard[place].panel));
         QCOMPARE(row.tag(), kBoard[place].tag);
@@ -189,7 +192,7 @@ void LayoutTest::pegsInTheirPlaces()
 void LayoutTest::shownRowsStandAtTheirDesignedPlaces()
 {
     Window w;
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= designed::kRows; ++n) {
         w.row(n)->setVisible(true);
         w.keyRow(n)->setVisible(true);
         for (int m = 1; m <= n; ++m) {
@@ -200,7 +203,7 @@ void LayoutTest::shownRowsStandAtTheirDesignedPlaces()
             QCOMPARE(w.keyRow(m)->mapTo(w.form.get(), QPoint()).y(), 489 - 40 * m);
         }
     }
-    QCOMPARE(w.row(12)->y(), 0);
+    QCOMPARE(w.row(designed::kRows)->y(), 0);
 }
 
 void LayoutTest::fontsAndCaptions_data()

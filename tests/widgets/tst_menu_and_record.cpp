@@ -184,6 +184,15 @@ struct BoxWatch {
     std::vector<Seen> seen;
 };
 
+// Opens every box the window has already asked for: it asks from the event loop, so a box that
+// is due has opened, been read and been closed when this returns, and one that is not due never
+// will. Where no box may come, this, not a wait, is what makes the check mean something.
+void openPendingBoxes()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 enum class Ending {
     Win,
     Loss,
@@ -248,9 +257,9 @@ void MenuAndRecordTest::menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay()
     QCOMPARE(openMenu(w), over);
     w.click(w.form->Button2);
     const QByteArray wrong = missing(w.code()) + "R";
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= kRows; ++n)
         w.keys(wrong.constData());
-    QVERIFY(w.messages.last().contains(QStringLiteral("Fallaste 12 intentos")));
+    QVERIFY(w.messages.last().contains(QStringLiteral("Fallaste %1 intentos").arg(kRows)));
     QCOMPARE(openMenu(w), over);
     // A choice made while the menu showed it enabled, carried out after the game ended,
     // changes nothing.
@@ -275,7 +284,7 @@ void MenuAndRecordTest::hintAndReturnAloneWinTheGame()
     // A hint replaces what the row held.
     w.keys("8");
     while (!game.fin) {
-        QVERIFY2(game.tirada <= 12, "twelve rows were not enough for the hints");
+        QVERIFY2(game.tirada <= kRows, "the board's rows were not enough for the hints");
         const int n = game.tirada;
         w.key(Qt::Key_P);
         QCOMPARE(inconsistency(w), QString());
@@ -374,7 +383,7 @@ void MenuAndRecordTest::everyEndOfAGameLandsInTheRecordOnce()
         f.close();
         break;
     case Ending::Loss:
-        for (int n = 2; n <= 12; ++n)
+        for (int n = 2; n <= kRows; ++n)
             w.keys(wrong.constData());
         QCOMPARE(w.messages.size(), 1);
         w.keys("R"); // the announcement again
@@ -382,8 +391,8 @@ void MenuAndRecordTest::everyEndOfAGameLandsInTheRecordOnce()
         f.close();
         break;
     case Ending::GiveUp:
-        f.RendirseClick();
-        f.RendirseClick();
+        f.giveUpChosen();
+        f.giveUpChosen();
         w.keys("R");
         f.close();
         break;
@@ -482,8 +491,7 @@ void MenuAndRecordTest::damagedRecordAtStartUpGivesOneBoxOverTheWindow()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{\"format\": \"cromadix-rec");
     });
-    QTest::qWait(50);
-    QCOMPARE(boxes.seen.size(), std::size_t(1));
+    QTRY_COMPARE(boxes.seen.size(), std::size_t(1));
     QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
     QVERIFY2(boxes.seen[0].text.startsWith(texts::recordDamaged()), qPrintable(boxes.seen[0].text));
     QVERIFY(boxes.seen[0].overTheWindow);
@@ -497,9 +505,9 @@ void MenuAndRecordTest::damagedRecordAtStartUpGivesOneBoxOverTheWindow()
     // The game goes on, and its end starts the record afresh.
     w.keys((w.code() + "R").constData());
     QVERIFY(w.form->controller().fin);
-    QTest::qWait(20);
+    QTRY_COMPARE(counts(saved(w)), QStringLiteral("won 1, lost 0, given up 0, abandoned 0"));
+    openPendingBoxes();
     QCOMPARE(boxes.seen.size(), std::size_t(1));
-    QCOMPARE(counts(saved(w)), QStringLiteral("won 1, lost 0, given up 0, abandoned 0"));
 }
 
 void MenuAndRecordTest::recordThatCannotBeSavedIsToldOnceAndNeverOnClosing()
@@ -510,13 +518,13 @@ void MenuAndRecordTest::recordThatCannotBeSavedIsToldOnceAndNeverOnClosing()
         QFile blocker(dir.filePath(QStringLiteral("record")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     });
-    QTest::qWait(20);
+    openPendingBoxes();
     QVERIFY(boxes.seen.empty());
     for (int game = 1; game <= 2; ++game) {
         w.keys((w.code() + "R").constData());
         QVERIFY(w.form->controller().fin);
-        QTest::qWait(20);
-        QCOMPARE(boxes.seen.size(), std::size_t(1));
+        openPendingBoxes();
+        QTRY_COMPARE(boxes.seen.size(), std::size_t(1));
         w.click(w.form->Button2);
     }
     QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
@@ -535,7 +543,7 @@ void MenuAndRecordTest::recordThatCannotBeSavedIsToldOnceAndNeverOnClosing()
     other.keys((missing(other.code()) + "R").constData());
     other.click(other.form->Button6);
     QVERIFY(!other.form->isVisible());
-    QTest::qWait(20);
+    openPendingBoxes();
     QCOMPARE(boxes.seen.size(), std::size_t(1));
     QCOMPARE(other.form->recordStore().record().abandoned, 1);
 }
@@ -548,8 +556,7 @@ void MenuAndRecordTest::clearingThatFailsSaysWhyAndKeepsTheFigures()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     });
     w.keys((w.code() + "R").constData());
-    QTest::qWait(20);
-    QCOMPARE(boxes.seen.size(), std::size_t(1)); // not saved
+    QTRY_COMPARE(boxes.seen.size(), std::size_t(1)); // not saved
 
     QString played;
     QTimer::singleShot(0, [&] {

@@ -248,7 +248,7 @@ void PlacementTest::everyControlInReachOnItsScreen()
     QCOMPARE(lookAtModal<Tfayuda>([&] { form.Button5Click(); },
                                   [&](Tfayuda &d) { return unreachableControl(d, area); }),
              QString());
-    QCOMPARE(lookAtModal<StatsDialog>([&] { form.EstadisticasClick(); },
+    QCOMPARE(lookAtModal<StatsDialog>([&] { form.statisticsChosen(); },
                                       [&](StatsDialog &d) { return unreachableControl(d, area); }),
              QString());
     QCOMPARE(lookAtModal<QMessageBox>(

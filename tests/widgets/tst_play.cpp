@@ -55,9 +55,9 @@ void PlayTest::startsWithRowOneOpen()
     Window w;
     TForm1 &f = *w.form;
     QVERIFY(w.row(1)->isVisible() && w.row(1)->isEnabled());
-    for (int n = 2; n <= 12; ++n)
+    for (int n = 2; n <= kRows; ++n)
         QVERIFY(w.row(n)->isHidden());
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= kRows; ++n)
         QVERIFY(w.keyRow(n)->isHidden());
     for (int p = 1; p <= 4; ++p)
         QCOMPARE(w.hole(1, p)->colour(), clSilver);
@@ -222,28 +222,29 @@ void PlayTest::lossThroughTheButtons()
     Window w;
     TForm1 &f = *w.form;
     const QByteArray wrong = missingColours(w.code());
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= kRows; ++n) {
         w.fillRow(wrong.constData());
         w.click(f.Button1);
     }
     QCOMPARE(w.messages.size(), 1);
-    QCOMPARE(w.messages[0],
-             QStringLiteral("¡¡¡ LO SIENTO !!!\r\n\r\n\r\n¡¡¡ Fallaste 12 intentos !!!"));
+    QCOMPARE(
+        w.messages[0],
+        QStringLiteral("¡¡¡ LO SIENTO !!!\r\n\r\n\r\n¡¡¡ Fallaste %1 intentos !!!").arg(kRows));
     QCOMPARE(f.Label2->text(),
-             QStringLiteral("¡¡¡ LO SIENTO !!!\n\n\n¡¡¡ Fallaste 12 intentos !!!"));
+             QStringLiteral("¡¡¡ LO SIENTO !!!\n\n\n¡¡¡ Fallaste %1 intentos !!!").arg(kRows));
     QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QVERIFY(f.Button1->isEnabled());
     QVERIFY(!f.Timer1->isActive());
     // The last row is frozen: its first colour does not go back to its emptied slot.
-    const TColor last = w.hole(12, 1)->colour();
-    w.dragPeg(w.hole(12, 1), w.palettePeg(wrong[0] - '0'));
-    QCOMPARE(w.hole(12, 1)->colour(), last);
+    const TColor last = w.hole(kRows, 1)->colour();
+    w.dragPeg(w.hole(kRows, 1), w.palettePeg(wrong[0] - '0'));
+    QCOMPARE(w.hole(kRows, 1)->colour(), last);
     QCOMPARE(w.palettePeg(wrong[0] - '0')->colour(), clSilver);
     QVERIFY(f.Button1->isEnabled());
     w.click(f.Button1);
     QCOMPARE(w.messages.size(), 2);
     QCOMPARE(w.messages[1], w.messages[0]);
-    QCOMPARE(f.controller().tirada, 12);
+    QCOMPARE(f.controller().tirada, kRows);
 }
 
 void PlayTest::wonRowStaysAsCheckedUntilRestart()
@@ -280,7 +281,7 @@ void PlayTest::restartThroughTheButton()
     w.click(f.Button2);
     QVERIFY(!f.Timer1->isActive());
     QCOMPARE(f.Label3->text(), QString());
-    for (int n = 2; n <= 12; ++n)
+    for (int n = 2; n <= kRows; ++n)
         QVERIFY(w.row(n)->isHidden());
     QVERIFY(w.row(1)->isEnabled());
     QCOMPARE(f.controller().tirada, 1);

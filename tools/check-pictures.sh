@@ -4,7 +4,7 @@
 # "pictures") with the programs the build made; by hand after make-pictures.sh or compose-help.sh
 # it shows nothing is left to check in.
 #
-# usage: resources/tools/check-pictures.sh MAKE_PICTURES COMPOSE_HELP [RESOURCES_DIR]
+# usage: tools/check-pictures.sh MAKE_PICTURES COMPOSE_HELP [RESOURCES_DIR]
 set -euo pipefail
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
     echo "usage: check-pictures.sh MAKE_PICTURES COMPOSE_HELP [RESOURCES_DIR]" >&2
@@ -12,7 +12,7 @@ if [ $# -lt 2 ] || [ $# -gt 3 ]; then
 fi
 make_pictures=$1
 compose_help=$2
-resources=${3:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
+resources=${3:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../resources" && pwd)}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,7 +48,7 @@ while IFS= read -r name; do
 done <<<"$shipped"
 
 if [ "$status" -ne 0 ]; then
-    echo "Draw them again (resources/tools/make-pictures.sh, resources/tools/compose-help.sh)," \
+    echo "Draw them again (tools/make-pictures.sh, tools/compose-help.sh)," \
         "look at them, and check them in." >&2
     exit 1
 fi

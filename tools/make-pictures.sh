@@ -2,10 +2,10 @@
 # Builds the picture generator and redraws every picture under resources/. Run it by hand after
 # changing make_pictures.cpp, look at the sheet, and commit the pictures with the change.
 #
-# usage: resources/tools/make-pictures.sh [--sheet FILE]
+# usage: tools/make-pictures.sh [--sheet FILE]
 #   CROMADIX_BUILD  build folder to use (default: build/ at the top of the repository)
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${CROMADIX_BUILD:-$root/build}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -13,4 +13,4 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" --target make_pictures -j"$(nproc)"
 # The generator only draws off screen; it never needs a display.
-QT_QPA_PLATFORM=offscreen "$build/resources/make_pictures" "$root/resources" "$@"
+QT_QPA_PLATFORM=offscreen "$build/tools/make_pictures" "$root/resources" "$@"

@@ -2,10 +2,10 @@
 # Builds the help picture's composer and rewrites resources/help/ayuda.png from the main window.
 # Run it by hand after the window's look changes, look at the picture, and check it in.
 #
-# usage: resources/tools/compose-help.sh [--grab FILE]
+# usage: tools/compose-help.sh [--grab FILE]
 #   CROMADIX_BUILD  build folder to use (default: build/ at the top of the repository)
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${CROMADIX_BUILD:-$root/build}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -15,4 +15,4 @@ cmake --build "$build" --target compose_help -j"$(nproc)"
 mkdir -p "$root/resources/help"
 # The composer sets its own platform, locale, time zone and settings folder: the picture comes out
 # the same whoever runs it.
-"$build/resources/compose_help" "$root/resources/help/ayuda.png" "$@"
+"$build/tools/compose_help" "$root/resources/help/ayuda.png" "$@"

@@ -1,5 +1,7 @@
 #include "HelpDrawing.h"
 
+#include "Pictures.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -156,7 +158,8 @@ void drawCaptionBar(QPainter &p, const QRect &bar)
     shade.setColorAt(1, QColor(166, 202, 240));
     p.fillRect(bar, shade);
 
-    const QImage icon = QImage(QStringLiteral(":/icon/cromadix.png"))
+    // The window's icon as the program reads it (opaque, so its ready pixels are the PNG's).
+    const QImage icon = readPicture(QStringLiteral(":/icon/cromadix.argb"))
                             .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const int middle = bar.top() + bar.height() / 2;
     p.drawImage(QPoint(bar.left() + 4, middle - 8), icon);

@@ -79,9 +79,10 @@ QList<std::pair<QString, QImage>> pngPictures()
 }
 
 const QString kBannerPath = QStringLiteral("donation/donar.gif");
-// PNG pictures, each also written as its name with ".argb" for ".png".
+// The pictures the window reads while it first opens, each also written under its name with
+// ".argb" for its extension.
 const QString kPackedPictures[] = {QStringLiteral("icon/cromadix.png"), kImageListPath,
-                                   QStringLiteral("images/button3.png")};
+                                   QStringLiteral("images/button3.png"), kBannerPath};
 
 int run(const QStringList &args)
 {
@@ -106,15 +107,6 @@ int run(const QStringList &args)
         if (!writePng(resources.filePath(name), image))
             return 1;
 
-    // The pictures the window reads while it first opens also go as ready pixels, made from the
-    // PNG as Qt reads it back so that the window shows exactly what it showed from the PNG.
-    for (const QString &name : kPackedPictures) {
-        const QImage png(resources.filePath(name));
-        const QString packed = resources.filePath(name.chopped(4) + QStringLiteral(".argb"));
-        if (png.isNull() || !writeFile(packed, packPicture(png)))
-            return 1;
-    }
-
     const QString svgPath =
         resources.filePath(kThemeIconPath.arg(QStringLiteral("scalable"), QStringLiteral("svg")));
     if (!writeFile(svgPath, windowIconSvg()))
@@ -124,6 +116,16 @@ int run(const QStringList &args)
     const QString bannerPath = resources.filePath(kBannerPath);
     if (!writeFile(bannerPath, encodeGif(banner)) || !gifReadsBack(bannerPath, banner))
         return 1;
+
+    // Those the window reads while it first opens also go as ready pixels, made from the file as
+    // Qt reads it back, so that the window shows exactly what the PNG or the GIF shows.
+    for (const QString &name : kPackedPictures) {
+        const QImage picture(resources.filePath(name));
+        const QString packed = resources.filePath(name.left(name.lastIndexOf(QLatin1Char('.'))) +
+                                                  QStringLiteral(".argb"));
+        if (picture.isNull() || !writeFile(packed, packPicture(picture)))
+            return 1;
+    }
 
     if (!sheet.isEmpty() && !writeSheet(resources, pictures, kBannerPath, sheet))
         return 1;
