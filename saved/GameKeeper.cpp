@@ -73,11 +73,11 @@ GameKeeper::Loaded GameKeeper::load()
     FileRead file = readPlainFile(path_, kMaxFileBytes);
     if (file.state == FileRead::Missing)
         return loaded; // nothing is taken until a game needs keeping
-    if (const auto problem = own()) {
-        // Another copy keeps its game there: this one starts afresh and keeps nothing.
-        loaded.message = problem;
+    // Another copy keeps its game there, or the folder cannot be used: this one starts afresh
+    // and keeps nothing.
+    loaded.message = own();
+    if (ownership_ != Ownership::Owner)
         return loaded;
-    }
     file = readPlainFile(path_, kMaxFileBytes); // as it is now that this run holds it
     QString problem;
     QString kind = QStringLiteral("corrupt");

@@ -47,8 +47,9 @@ FileRead readPlainFile(const QString &path, qint64 maxBytes)
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
     if (::lstat(name.constData(), &st) != 0)
-        return errno == ENOENT ? FileRead{}
-                               : FileRead{FileRead::Unreadable, {}, systemReason(errno)};
+        return errno == ENOENT || errno == ENOTDIR
+                   ? FileRead{}
+                   : FileRead{FileRead::Unreadable, {}, systemReason(errno)};
     if (!S_ISREG(st.st_mode))
         return {FileRead::NotAFile, {}, {}};
     // No link followed, and a pipe put there since never waited on.
@@ -129,8 +130,11 @@ std::optional<QString> setAside(const QString &path, const QString &kind)
     const QString stem = path + QLatin1Char('.') + kind + QLatin1Char('-') +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem;
-    for (int n = 2; exists(QFile::encodeName(name)); ++n)
+    for (int n = 2; exists(QFile::encodeName(name)); ++n) {
+        if (n > 1000)
+            return std::nullopt;
         name = stem + QLatin1Char('-') + QString::number(n);
+    }
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(name).constData()) != 0)
         return std::nullopt;
     return name;
