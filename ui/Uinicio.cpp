@@ -179,6 +179,7 @@ TForm1::TForm1(Options options, QWidget *parent)
     FormCreate();
     setUpPlayerAids();
     setUpRecord();
+    setUpKeeper();
 }
 
 TForm1::~TForm1()
@@ -466,7 +467,7 @@ void TForm1::FormShow()
     const PhotosFolder photos = choosePhotosFolder(parent, pictures);
     path = photos.path;
     photosInPictures = photos.inPictures;
-    game.FormShow();
+    startOrResume();
 }
 
 void TForm1::Button1Click()
@@ -483,6 +484,9 @@ void TForm1::Button2Click()
 void TForm1::Timer1Timer()
 {
     game.Timer1Timer();
+    // The clock kept now and then too, for a game cut short by a crash or a logout.
+    if (++ticks_ % 10 == 0)
+        keepGame();
 }
 void TForm1::Button6Click()
 {
@@ -528,6 +532,7 @@ void TForm1::Edit1Change()
     QString title = windowTitleFor(Edit1->text());
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(title);
+    keepGame();
 }
 
 void TForm1::Edit1RightButtonClick()
