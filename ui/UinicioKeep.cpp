@@ -49,6 +49,10 @@ void TForm1::keepGame()
             now = std::move(s);
     }
     tellAboutRecord(keeper_->keep(now));
+    // A game that has ended leaves nothing behind once its box is closed: the photo and the
+    // record that may follow find the folder settled.
+    if (!game.inPlay())
+        keeper_->flush();
 }
 
 void TForm1::keepGameNow()
