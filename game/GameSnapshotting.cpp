@@ -97,8 +97,8 @@ void GameController::restore(const GameSnapshot &s)
     board_.Edit1().setCaption(s.name);
     clock_.stop();
     board_.Label3().setCaption(QString());
+    horaInicio = s.started;
     if (s.clockRunning) {
-        horaInicio = s.started;
         startedMs_ = clock_.steadyMs() - s.elapsedMs;
         clock_.start();
         // The label as the ticks left it: empty in the first second, as after a first check.

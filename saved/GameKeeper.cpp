@@ -5,6 +5,12 @@
 #include "Texts.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace cromadix
 {
@@ -14,10 +20,6 @@ namespace
 
 // A game is a few hundred bytes; a name typed at the name box's full length stays well within.
 constexpr qint64 kMaxFileBytes = 256 * 1024;
-// A copy killed between making the lock and writing its number into it leaves a lock that names
-// no owner: taken over once it is this old. A live owner never loses it: it holds the system's
-// own lock on it too, which QLockFile checks before removing one.
-constexpr int kStaleLockMs = 1000;
 
 QString native(const QString &path)
 {
@@ -33,14 +35,16 @@ GameKeeper::GameKeeper(const QString &folder, QObject *parent)
 
 GameKeeper::~GameKeeper()
 {
-    if (!writer_.joinable())
-        return;
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+    if (writer_.joinable()) {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        writer_.join(); // after the last job
     }
-    wake_.notify_all();
-    writer_.join(); // after the last job
+    if (lock_ >= 0)
+        ::close(lock_); // the file stays: removing it could part two copies' locks
 }
 
 // A folder that cannot be made or written is left to the record to tell, which keeps its file
@@ -53,17 +57,23 @@ std::optional<QString> GameKeeper::own()
     ownership_ = Ownership::Unusable;
     if (!QDir().mkpath(folder_))
         return std::nullopt;
-    lock_ = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
-    lock_->setStaleLockTime(kStaleLockMs);
-    if (lock_->tryLock(0)) {
+    // The system's own lock: held by the open file, given back when this run ends however it
+    // ends, and nothing written or synced to take it.
+    const QByteArray name = QFile::encodeName(path_ + QStringLiteral(".lock"));
+    lock_ = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lock_ < 0)
+        return std::nullopt;
+    if (::flock(lock_, LOCK_EX | LOCK_NB) == 0) {
         ownership_ = Ownership::Owner;
         return std::nullopt;
     }
-    if (lock_->error() == QLockFile::LockFailedError) {
+    const int error = errno;
+    ::close(lock_);
+    lock_ = -1;
+    if (error == EWOULDBLOCK) {
         ownership_ = Ownership::Other;
         return texts::gameKeptByAnotherCopy();
     }
-    lock_.reset();
     return std::nullopt;
 }
 
@@ -116,7 +126,8 @@ GameKeeper::Loaded GameKeeper::load()
     } else {
         // Never written over: this run keeps nothing.
         ownership_ = Ownership::Unusable;
-        lock_.reset();
+        ::close(lock_);
+        lock_ = -1;
         loaded.message = texts::gameLeftAlone(problem, native(path_));
     }
     return loaded;

@@ -2,12 +2,10 @@
 
 #include "GameSnapshot.h"
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -23,11 +21,11 @@ namespace cromadix
 // state or the new one. Changes that come faster than the disk takes them are merged: the file
 // always holds a state the game really had, the latest one once the thread is idle.
 //
-// One copy of the game at a time keeps its game: the first to need the file takes a lock held
-// until it ends (game.json.lock). Another copy plays on without keeping anything and never
-// reads, writes nor removes the file. A file that is not a plain file, or not a game that could
-// have been played, is never trusted: it is set aside under a new name, never written over.
-// Messages for the player come back as texts; none is shown here.
+// One copy of the game at a time keeps its game: the first to need the file takes the system's
+// lock on game.json.lock until it ends, which a crash releases too. Another copy plays on without
+// keeping anything and never reads, writes nor removes the file. A file that is not a plain file,
+// or not a game that could have been played, is never trusted: it is set aside under a new name,
+// never written over. Messages for the player come back as texts; none is shown here.
 class GameKeeper : public QObject
 {
     Q_OBJECT
@@ -68,7 +66,7 @@ private:
 
     QString folder_;
     QString path_;
-    std::unique_ptr<QLockFile> lock_;
+    int lock_ = -1; // game.json.lock, held with the system's lock while this run keeps its game
     Ownership ownership_ = Ownership::Unknown;
     bool written_ = false; // the file may hold a game of this run, or the last one's
 
