@@ -96,6 +96,7 @@ echo "Actions, photo, memory over ten games, idle cost and hints, offscreen ..."
     "$build/bench/bench_games" --games 10 >>"$rows" 2>"$results/games.log"
     "$build/bench/bench_idle" --seconds "$idle_seconds" >>"$rows" 2>"$results/idle.log"
     "$build/bench/bench_hint" --rounds "$hint_rounds" >>"$rows" 2>"$results/hint.log"
+    "$build/bench/bench_keep" --iterations "$iterations" >>"$rows" 2>"$results/keep.log"
 )
 
 # The real game under Xvfb, left alone: processor time (schedstat, ns) and voluntary context

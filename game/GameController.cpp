@@ -57,6 +57,7 @@ void GameController::NuevaCombinacion()
 
 void GameController::Button2Click()
 {
+    const Change change(*this);
     leaveGameInPlay();
     board_.Label3().setCaption(QString());
     clock_.stop();
@@ -93,6 +94,7 @@ void GameController::Button1Click()
     // A won game takes no further check: the next game begins with "Reiniciar".
     if (fin)
         return;
+    const Change change(*this);
 
     if (!inicioPartida) {
         panelAyuda->setVisible(true);
@@ -305,11 +307,13 @@ void GameController::exchangeColours(BoardControl &target, BoardControl &source)
 
 void GameController::Shape49DragDrop(BoardControl &target, BoardControl &source)
 {
+    const Change change(*this);
     exchangeColours(target, source);
 }
 
 void GameController::Shape5DragDrop(BoardControl &target, BoardControl &source)
 {
+    const Change change(*this);
     exchangeColours(target, source);
 }
 
@@ -328,6 +332,8 @@ bool GameController::giveHint()
     const std::optional<Code> hint = bestHint(colores, scoredRows());
     if (!hint)
         return false;
+    // The listener hears of the filled row and the hint together, never of half a hint.
+    const Change change(*this);
     emptyRowInPlay();
     for (int p = 1; p <= kCodeLength; ++p) {
         BoardControl *hole = findByTag(*panelActual, holeTag(p));
@@ -400,6 +406,7 @@ void GameController::giveUp()
 {
     if (!inPlay())
         return;
+    const Change change(*this);
     gaveUp_ = true;
     // Before the first check the name box and a past win's folder button are still up; a game
     // given up shows what a lost one shows.
@@ -411,13 +418,20 @@ void GameController::giveUp()
 
 void GameController::FormClose()
 {
-    leaveGameInPlay();
+    if (!gameKept_)
+        leaveGameInPlay();
 }
 
 void GameController::leaveGameInPlay()
 {
     if (inPlay() && tirada >= 2)
         notifyEnd(GameOutcome::Abandoned, tirada - 1);
+}
+
+GameController::Change::~Change()
+{
+    if (--game_.changing_ == 0 && game_.changed_)
+        game_.changed_();
 }
 
 // Each game is told once: a repeated loss announcement or a second close tells nothing new.

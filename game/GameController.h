@@ -3,6 +3,7 @@
 #include "Board.h"
 #include "DateTime.h"
 #include "GameObserver.h"
+#include "GameSnapshot.h"
 #include "Hint.h"
 #include "PegColour.h"
 #include "Rules.h"
@@ -71,10 +72,21 @@ public:
     bool giveHint();
     // "Rendirse": the game in play ends as the loss after row 12 ends it.
     void giveUp();
-    void FormClose(); // the window is closing: a game under way is left
+    // The window is closing: a game under way is left, unless it is kept for the next run.
+    void FormClose();
+    void setGameKept(bool kept) { gameKept_ = kept; }
     bool hintUsed() const { return hintUsed_; }
     bool gaveUp() const { return gaveUp_; }
     void setObserver(GameObserver *observer) { observer_ = observer; } // not owned; may be null
+
+    // The game in play as plain values; meaningful while inPlay().
+    GameSnapshot snapshot() const;
+    // Shows a game as it was when its snapshot was taken, the clock going on from its elapsed
+    // time. In place of FormShow; the snapshot must be plausible().
+    void restore(const GameSnapshot &s);
+    // Runs after every change a player would want back: a move, a check, a hint, a new game,
+    // the end of a game.
+    void setChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
 
     // Play from the keyboard, as the drops a player could make with the mouse and under the same
     // rules; true when a colour moved.
@@ -94,6 +106,15 @@ private:
     BoardControl *paletteSlotWith(const std::function<bool(const BoardControl &)> &wanted);
     void leaveGameInPlay(); // "Reiniciar" or closing: a game with a checked row is abandoned
     void notifyEnd(GameOutcome outcome, int rows, qint64 elapsedMs = 0);
+    // Held by each handler that changes the game; the outermost tells the listener.
+    struct Change {
+        explicit Change(GameController &game) : game_(game) { ++game_.changing_; }
+        ~Change();
+        Change(const Change &) = delete;
+        Change &operator=(const Change &) = delete;
+        GameController &game_;
+    };
+    Code rowColours(BoardControl &row) const;
 
     Board &board_;
     GameClock &clock_;
@@ -102,7 +123,10 @@ private:
     GameObserver *observer_ = nullptr;
     bool hintUsed_ = false;
     bool gaveUp_ = false;
-    bool endTold_ = false;     // the observer has heard how this game ended
+    bool endTold_ = false;  // the observer has heard how this game ended
+    bool gameKept_ = false; // a game left by closing comes back at the next start
+    int changing_ = 0;      // handlers under way: the listener hears once, at the end
+    std::function<void()> changed_;
     long long startedMs_ = 0;  // the steady count when horaInicio was taken
     long long wonAfterMs_ = 0; // the steady time the game just won took
 };

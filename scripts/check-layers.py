@@ -6,7 +6,7 @@ and name source files in the folders of lower layers only, never one of its own 
 
     language, resources    the texts and locale; the pictures with their readers
     game                   the rules, the controller, the board interface
-    record, photos         the player's record; the photos folder and the BMP writer
+    record, saved, photos  the player's record; the game in play, kept; the photos folder
     help                   the help window
     ui                     the main window
     tools, packaging       the picture tools (which drive the window); the installed files
@@ -28,7 +28,7 @@ import sys
 LAYERS = [
     ["language", "resources"],
     ["game"],
-    ["record", "photos"],
+    ["record", "saved", "photos"],
     ["help"],
     ["ui"],
     ["tools", "packaging"],

@@ -209,6 +209,7 @@ TForm1::TForm1(Options options, QWidget *parent)
     setUpPlayerAids();
     setUpRecord();
     addKeysItem();
+    setUpKeeper();
 }
 
 TForm1::~TForm1()
@@ -500,7 +501,7 @@ void TForm1::FormShow()
     const PhotosFolder photos = choosePhotosFolder(parent, pictures);
     path = photos.path;
     photosInPictures = photos.inPictures;
-    game.FormShow();
+    startOrResume();
 }
 
 void TForm1::Button1Click()
@@ -517,6 +518,9 @@ void TForm1::Button2Click()
 void TForm1::Timer1Timer()
 {
     game.Timer1Timer();
+    // The clock kept now and then too, for a game cut short by a crash or a logout.
+    if (++ticks_ % 10 == 0)
+        keepGame();
 }
 void TForm1::Button6Click()
 {
@@ -567,6 +571,7 @@ void TForm1::Edit1Change()
     QString title = windowTitleFor(Edit1->text());
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(title);
+    keepGame();
 }
 
 void TForm1::Edit1RightButtonClick()

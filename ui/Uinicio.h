@@ -30,6 +30,7 @@ class BoardMenu;
 struct KeyMatch;
 class EditRightButton;
 class FolderOpener;
+class GameKeeper;
 class ClickableImage;
 class NameEdit;
 class RecordStore;
@@ -135,6 +136,9 @@ public:
     RecordStore &recordStore();
     StatsDialog *statsDialog() const { return stats_; } // null until first opened
 
+    // The game in play kept for the next start (UinicioKeep.cpp), in the record's folder.
+    GameKeeper &gameKeeper() { return *keeper_; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -142,11 +146,20 @@ private:
     class RecordKeeper;
     void setUpRecord();
     void tellAboutRecord(const std::optional<QString> &message);
-    RecordKeeper *recordKeeper_ = nullptr; // a child of the window, holding the record
+    void tellWhenDrawn(const QString &problem); // in a box once the window has been drawn
+    RecordKeeper *recordKeeper_ = nullptr;      // a child of the window, holding the record
     QAction *hintAction_ = nullptr;
     QAction *giveUpAction_ = nullptr;
     StatsDialog *stats_ = nullptr;
     bool closing_ = false; // closing asks nothing and shows nothing
+
+    void setUpKeeper();
+    void startOrResume(); // the game's part of the first show
+    void keepGame();      // after every change: the game as it now is, or none
+    void keepGameNow();   // and waits until it is on the disk
+    GameKeeper *keeper_ = nullptr;
+    bool restoring_ = false;
+    int ticks_ = 0;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -56,10 +56,12 @@ public:
             window_.stats_->setRecord(store.record());
     }
 
+    // Problems found before the window is drawn are told together, in one box.
     void tellWhenDrawn(const QString &problem)
     {
-        problem_ = problem;
-        window_.installEventFilter(this);
+        if (!problem_)
+            window_.installEventFilter(this);
+        problem_ = problem_ ? *problem_ + QStringLiteral("\n\n") + problem : problem;
     }
 
     RecordStore store;
@@ -86,7 +88,7 @@ void TForm1::setUpRecord()
         options_.recordFolder.isEmpty() ? RecordStore::defaultFolder() : options_.recordFolder;
     recordKeeper_ = new RecordKeeper(*this, folder);
     if (const std::optional<QString> problem = recordKeeper_->store.load())
-        recordKeeper_->tellWhenDrawn(*problem);
+        tellWhenDrawn(*problem);
     game.setObserver(recordKeeper_);
 
     auto *separator = new QAction(this);
@@ -162,6 +164,11 @@ void TForm1::statisticsChosen()
 }
 
 // After the event that brought it has run its course.
+void TForm1::tellWhenDrawn(const QString &problem)
+{
+    recordKeeper_->tellWhenDrawn(problem);
+}
+
 void TForm1::tellAboutRecord(const std::optional<QString> &message)
 {
     if (!message || closing_)
@@ -169,10 +176,12 @@ void TForm1::tellAboutRecord(const std::optional<QString> &message)
     QTimer::singleShot(0, this, [this, text = *message] { showErrorBox(this, text); });
 }
 
-// A game under way when the window closes is kept as abandoned; closing still asks nothing.
+// A game under way when the window closes is kept for the next start, or, when it cannot be,
+// counted as abandoned; closing still asks nothing.
 void TForm1::closeEvent(QCloseEvent *event)
 {
     closing_ = true;
+    keepGameNow();
     game.FormClose();
     closing_ = false;
     QWidget::closeEvent(event);

@@ -35,7 +35,8 @@ struct ObservedGame : Game {
 
     // Runs a script of steps: a code ("1234") is played after 1 s, "f1234" only fills the row,
     // "h2" puts palette colour 2 into the first hole, "P" asks for a hint, "C" presses
-    // "Comprobar" after 1 s, "R" restarts, "G" gives up, "X" closes the window.
+    // "Comprobar" after 1 s, "R" restarts, "G" gives up, "X" closes the window, "K" has the window
+    // keep the game in play for the next start.
     void run(const QString &script)
     {
         for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -50,6 +51,8 @@ struct ObservedGame : Game {
                 game.giveUp();
             else if (step == QLatin1String("X"))
                 game.FormClose();
+            else if (step == QLatin1String("K"))
+                game.setGameKept(true);
             else if (step.startsWith(QLatin1Char('f')))
                 fillRow(step.mid(1).toLatin1().constData());
             else if (step.startsWith(QLatin1Char('h')))
@@ -214,6 +217,9 @@ void GameEndsTest::eachGameIsToldOnce_data()
     QTest::newRow("closed after one checked row, twice")
         << "5678 X X" << QStringList{"abandoned 1 0 -"};
     QTest::newRow("closed before any check") << "P X" << QStringList{};
+    QTest::newRow("closed with the game kept, resumed and won")
+        << "5678 K X 8362" << QStringList{"won 2 1000 -"};
+    QTest::newRow("kept, then restarted") << "5678 K R" << QStringList{"abandoned 1 0 -"};
     QTest::newRow("hint, then left") << "5678 P R" << QStringList{"abandoned 1 0 hint"};
     QTest::newRow("the mark stays with its game")
         << "5678 P C R 8362" << QStringList{"abandoned 2 0 hint", "won 1 0 -"};

@@ -63,7 +63,6 @@ struct Window : SwappableClocks {
     {
         if (prepare)
             prepare(QDir(dir.path()));
-        WindowOptions options;
         options.seed = 1234;
         options.photosParent = dir.path();
         options.picturesFolder = dir.filePath(QStringLiteral("Imágenes"));
@@ -75,10 +74,16 @@ struct Window : SwappableClocks {
         lendTo(options);
         if (boxes == Boxes::Recorded)
             options.messageBox = [this](const QString &text) { messages << text; };
-        form = std::make_unique<TForm1>(options);
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            qFatal("the main window was never exposed");
+        open();
+    }
+
+    // The next run of the game: this window closed and gone, a new one built on the same
+    // folders, clocks and draws.
+    void restart()
+    {
+        form->close();
+        form.reset();
+        open();
     }
 
     template <typename T = QWidget> T *named(const QString &name) const
@@ -202,7 +207,17 @@ struct Window : SwappableClocks {
     RecordingFolderOpener folders;
     RecordingUrlOpener urls;
     QStringList messages;
+    WindowOptions options; // as the window was built
     std::unique_ptr<TForm1> form;
+
+private:
+    void open()
+    {
+        form = std::make_unique<TForm1>(options);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the main window was never exposed");
+    }
 };
 
 // The player's settings and data of this test program, in a folder of its own that goes with

@@ -130,23 +130,10 @@ bool recordFileExists(Window &w)
     return QFile::exists(QDir(w.recordFolder()).filePath(QStringLiteral("record.json")));
 }
 
-// The next run of the game: the window closed and a new one built on the same folders, as the
-// fixture builds it.
+// The next run of the game, its window active as the player finds it.
 void reopen(Window &w)
 {
-    w.form->close();
-    WindowOptions options;
-    options.seed = 1234;
-    options.photosParent = w.dir.path();
-    options.picturesFolder = w.dir.filePath(QStringLiteral("Imágenes"));
-    options.recordFolder = w.recordFolder();
-    options.folderOpener = &w.folders;
-    options.urlOpener = &w.urls;
-    options.now = [&w] { return w.now(); };
-    options.steady = [&w] { return w.steady(); };
-    options.messageBox = [&w](const QString &text) { w.messages << text; };
-    w.form = std::make_unique<TForm1>(options);
-    w.form->show();
+    w.restart();
     w.form->activateWindow();
     if (!QTest::qWaitForWindowActive(w.form.get()))
         qFatal("the new window never became active");
@@ -354,8 +341,8 @@ void MenuAndRecordTest::everyEndOfAGameLandsInTheRecordOnce_data()
                               << QStringLiteral("won 0, lost 0, given up 1, abandoned 0");
     QTest::newRow("restarted after a check")
         << Ending::RestartAfterACheck << QStringLiteral("won 0, lost 0, given up 0, abandoned 1");
-    QTest::newRow("closed after a check")
-        << Ending::CloseAfterACheck << QStringLiteral("won 0, lost 0, given up 0, abandoned 1");
+    // Kept for the next start instead: counted when it really ends.
+    QTest::newRow("closed after a check") << Ending::CloseAfterACheck << QString();
     QTest::newRow("restarted before any check") << Ending::RestartUnchecked << QString();
     QTest::newRow("closed before any check") << Ending::CloseUnchecked << QString();
 }
@@ -373,7 +360,6 @@ void MenuAndRecordTest::everyEndOfAGameLandsInTheRecordOnce()
     else
         w.keys("123");
     QVERIFY(!recordFileExists(w));
-    QVERIFY(!QFileInfo::exists(w.recordFolder()));
 
     // Each ending, then what might count it a second time.
     switch (ending) {
@@ -418,26 +404,26 @@ void MenuAndRecordTest::recordSurvivesIntoTheNextWindowOnTheSameFolder()
     w.keys((w.code() + "R").constData()); // won in row 1
     w.click(w.form->Button2);
     w.keys((missing(w.code()) + "R").constData());
-    reopen(w); // the game with a checked row left open: abandoned
+    reopen(w); // the game with a checked row comes back: not a game left
 
     // Read at start-up: the menu's figures are those of the last run.
     const PlayerRecord &shown = w.form->recordStore().record();
-    QCOMPARE(counts(shown), QStringLiteral("won 1, lost 0, given up 0, abandoned 1"));
+    QCOMPARE(counts(shown), QStringLiteral("won 1, lost 0, given up 0, abandoned 0"));
     QCOMPARE(shown.bestStreak, 1);
-    QCOMPARE(shown.currentStreak, 0);
+    QCOMPARE(shown.currentStreak, 1);
 
-    // This run's games go on top of them.
-    w.keys((missing(w.code()) + "R").constData());
+    // This run's games go on top of them, the one resumed counted once, when it ends.
+    QCOMPARE(w.form->controller().tirada, 2);
     w.keys((w.code() + "R").constData()); // won in row 2
     w.click(w.form->Button2);
     w.keys((w.code() + "R").constData()); // won in row 1
     reopen(w);                            // a finished game: nothing more to keep
     const PlayerRecord &r = w.form->recordStore().record();
-    QCOMPARE(counts(r), QStringLiteral("won 3, lost 0, given up 0, abandoned 1"));
+    QCOMPARE(counts(r), QStringLiteral("won 3, lost 0, given up 0, abandoned 0"));
     QCOMPARE(r.winsAt(1), 2);
     QCOMPARE(r.winsAt(2), 1);
-    QCOMPARE(r.currentStreak, 2);
-    QCOMPARE(r.bestStreak, 2);
+    QCOMPARE(r.currentStreak, 3);
+    QCOMPARE(r.bestStreak, 3);
     QCOMPARE(saved(w), r);
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DateTime.h"
+#include "PegColour.h"
+#include "Rules.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace cromadix
+{
+
+// A checked row: its colours and the keys it got.
+struct CheckedRow {
+    Code pegs{};
+    Score score;
+    bool operator==(const CheckedRow &) const = default;
+};
+
+// A game in play as plain values: everything needed to show it again as it was.
+struct GameSnapshot {
+    Code secret{};
+    std::vector<CheckedRow> rows; // rows 1.. in order; the row in play follows them
+    Code rowInPlay{};             // clSilver for an empty hole
+    Palette palette{};            // slot i - 1 holds this colour, or clSilver when empty
+    QString name;
+    bool hintUsed = false;
+    long long elapsedMs = 0; // the game clock, by the steady count
+    bool clockRunning = false;
+    TDateTime started = 0; // the date-time the clock was started
+
+    bool operator==(const GameSnapshot &) const = default;
+
+    // Nothing played yet: no checked row, no peg in the row in play, no hint.
+    bool fresh() const;
+};
+
+// A snapshot a game could really have reached: four different palette colours in the secret;
+// each checked row a full row of different palette colours, scored as the rules score it and
+// not a win; at most kRows - 1 of them; the row in play and the palette together holding each
+// palette colour exactly once; the clock running exactly when a row has been checked.
+bool plausible(const GameSnapshot &s);
+
+} // namespace cromadix

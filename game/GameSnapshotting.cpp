@@ -1,0 +1,110 @@
+// The game in play taken as plain values and shown again from them, for a game that goes on in
+// the next run of the program.
+#include "GameController.h"
+#include "Tags.h"
+
+#include <algorithm>
+
+namespace cromadix
+{
+
+Code GameController::rowColours(BoardControl &row) const
+{
+    Code pegs{};
+    pegs.fill(clSilver);
+    for (int i = 0; i < row.childCount(); ++i)
+        if (isHoleTag(row.child(i).tag()))
+            pegs[holePosition(row.child(i).tag()) - 1] = row.child(i).colour();
+    return pegs;
+}
+
+GameSnapshot GameController::snapshot() const
+{
+    GameSnapshot s;
+    s.secret = combinacion;
+    for (const ScoredRow &row : scoredRows())
+        s.rows.push_back({row.guess, row.score});
+    if (panelActual)
+        s.rowInPlay = rowColours(*panelActual);
+    else
+        s.rowInPlay.fill(clSilver);
+    BoardControl &palette = board_.Panel14();
+    s.palette.fill(clSilver);
+    for (int i = 0; i < palette.childCount(); ++i)
+        if (isPaletteTag(palette.child(i).tag()))
+            s.palette[std::size_t(palette.child(i).tag() - 1)] = palette.child(i).colour();
+    s.name = board_.Edit1().caption();
+    s.hintUsed = hintUsed_;
+    s.clockRunning = clock_.running();
+    s.elapsedMs = s.clockRunning ? std::max(0LL, clock_.steadyMs() - startedMs_) : 0;
+    s.started = horaInicio;
+    return s;
+}
+
+void GameController::restore(const GameSnapshot &s)
+{
+    combinacion = s.secret;
+    VaciarFila(board_.Panel15());
+    fin = false;
+    primeravez = false;
+    hintUsed_ = s.hintUsed;
+    gaveUp_ = false;
+    endTold_ = false;
+    BoardControl &rows = board_.Panel1();
+    for (int i = 0; i < rows.childCount(); ++i)
+        if (isRowTag(rows.child(i).tag()))
+            rows.child(i).setVisible(false);
+    BoardControl &keys = board_.Panel16();
+    for (int i = 0; i < keys.childCount(); ++i) {
+        VaciarPistas(keys.child(i));
+        keys.child(i).setVisible(false);
+    }
+    panelActual = nullptr;
+
+    // Each checked row as its check left it: its pegs, its keys shown, the row closed.
+    tirada = 0;
+    for (const CheckedRow &row : s.rows) {
+        ActivarFila(++tirada);
+        for (int p = 1; p <= kCodeLength; ++p)
+            if (BoardControl *hole = findByTag(*panelActual, holeTag(p)))
+                hole->setColour(row.pegs[std::size_t(p - 1)]);
+        panelAyuda->setVisible(true);
+        for (int k = 1; k <= kCodeLength; ++k) {
+            const auto colour = keyColour(row.score, k);
+            BoardControl *key = findByTag(*panelAyuda, k);
+            if (colour && key) {
+                key->setColour(*colour);
+                key->setVisible(true);
+            }
+        }
+    }
+    ActivarFila(++tirada);
+    for (int p = 1; p <= kCodeLength; ++p)
+        if (BoardControl *hole = findByTag(*panelActual, holeTag(p)))
+            hole->setColour(s.rowInPlay[std::size_t(p - 1)]);
+    BoardControl &palette = board_.Panel14();
+    for (int i = 0; i < palette.childCount(); ++i)
+        if (isPaletteTag(palette.child(i).tag()))
+            palette.child(i).setColour(s.palette[std::size_t(palette.child(i).tag() - 1)]);
+    inicioPartida = false;
+    HabilitarComprobar();
+
+    const bool checked = !s.rows.empty();
+    board_.Label2().setVisible(false);
+    board_.Button3().setVisible(false);
+    board_.Edit1().setVisible(!checked);
+    board_.Button4().setVisible(!checked);
+    board_.Edit1().setCaption(s.name);
+    clock_.stop();
+    board_.Label3().setCaption(QString());
+    horaInicio = s.started;
+    if (s.clockRunning) {
+        startedMs_ = clock_.steadyMs() - s.elapsedMs;
+        clock_.start();
+        // The label as the ticks left it: empty in the first second, as after a first check.
+        if (s.elapsedMs >= 1000)
+            Timer1Timer();
+    }
+}
+
+} // namespace cromadix

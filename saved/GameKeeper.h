@@ -1,0 +1,84 @@
+#pragma once
+
+#include "GameSnapshot.h"
+
+#include <QObject>
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace cromadix
+{
+
+// The game in play kept in game.json in the player's data folder, beside the record, so that a
+// game left by closing the window, a logout or a crash comes back at the next start.
+//
+// Written after every change by a thread of its own, so a move never waits for the disk: a new
+// file is written, synced and renamed over the old one, so a kill at any moment leaves the old
+// state or the new one. Changes that come faster than the disk takes them are merged: the file
+// always holds a state the game really had, the latest one once the thread is idle.
+//
+// One copy of the game at a time keeps its game: the first to need the file takes the system's
+// lock on game.json.lock until it ends, which a crash releases too. Another copy plays on without
+// keeping anything and never reads, writes nor removes the file. A file that is not a plain file,
+// or not a game that could have been played, is never trusted: it is set aside under a new name,
+// never written over. Messages for the player come back as texts; none is shown here.
+class GameKeeper : public QObject
+{
+    Q_OBJECT
+public:
+    explicit GameKeeper(const QString &folder, QObject *parent = nullptr);
+    ~GameKeeper() override; // what is pending is written first
+
+    QString filePath() const { return path_; }
+
+    struct Loaded {
+        std::optional<GameSnapshot> game; // the game to go on with
+        std::optional<QString> message;   // a file set aside, or the game not kept
+    };
+    // Reads the game left by the last run, once, at start-up.
+    Loaded load();
+
+    // The game as it is now, or nullopt when no game needs keeping (none in play, or nothing
+    // played yet): the file is written, or removed. Returns at once. A message the first time
+    // in a run that the game cannot be kept.
+    std::optional<QString> keep(const std::optional<GameSnapshot> &game);
+    // Returns once the file holds the state last given.
+    void flush();
+    // This run keeps its game, and the last write of it succeeded.
+    bool keeping();
+
+signals:
+    // From the writing thread, once in a run: the file could not be written.
+    void failed(const QString &message);
+
+private:
+    struct Job {
+        std::optional<QByteArray> bytes; // none: remove the file
+    };
+    enum class Ownership { Unknown, Owner, Other, Unusable };
+    std::optional<QString> own();
+    void run();
+    QString perform(const Job &job) const;
+
+    QString folder_;
+    QString path_;
+    int lock_ = -1; // game.json.lock, held with the system's lock while this run keeps its game
+    Ownership ownership_ = Ownership::Unknown;
+    bool written_ = false; // the file may hold a game of this run, or the last one's
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::optional<Job> pending_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    bool failureTold_ = false;
+    bool lastFailed_ = false;
+    std::thread writer_; // started with the first change to keep
+};
+
+} // namespace cromadix

@@ -1,0 +1,117 @@
+// A game half played with the pointer, the game closed by "Salir" and started again: the same
+// board, the clock going on, and the game then won where it was left.
+#include "Codes.h"
+#include "Design.h"
+#include "E2ETest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace cromadix::e2e;
+using namespace cromadix::e2e::design;
+
+class ResumeTest : public E2ETest
+{
+    Q_OBJECT
+
+public:
+    ResumeTest() : E2ETest(QStringLiteral("resume")) {}
+
+protected:
+    // Every run of the game keeps its data in the same place, as a player's runs do.
+    bool launchGame() override { return h.launch(sameData()); }
+    GameHarness::Launch sameData() const
+    {
+        GameHarness::Launch how;
+        how.environment.insert(QStringLiteral("XDG_DATA_HOME"), data_.path());
+        return how;
+    }
+    QString gameFile() const
+    {
+        return QDir(data_.path()).filePath(QStringLiteral("Cromadix/Cromadix/game.json"));
+    }
+
+private slots:
+    void aGameLeftBySalirComesBackAndIsWon();
+
+private:
+    QTemporaryDir data_;
+};
+
+void ResumeTest::aGameLeftBySalirComesBackAndIsWon()
+{
+    // Two rows played by the pointer: the first following nothing, the second a code the first
+    // rules out, so the game cannot end before it is left.
+    const Code hidden{kEmpty, kEmpty, kEmpty, kEmpty};
+    QList<Played> rows;
+    Snapshot shot;
+    const Code first = *firstConsistent({});
+    E2E_REQUIRE(h.playRow(1, first, &shot));
+    // One game in 1680 has the first code: that one is won at once, and the next is played.
+    while (shot.secret() != hidden) {
+        const qulonglong box = h.waitForMessageBox(QStringLiteral("early win box"));
+        E2E_REQUIRE(box && h.closeWithReturn(QStringLiteral("early win box closed"), box));
+        E2E_REQUIRE(h.click(kRestartButton.center()));
+        E2E_REQUIRE(h.waitFor(QStringLiteral("new game"),
+                              [](const Snapshot &s) { return expectOpenRow(s, 1); }));
+        E2E_REQUIRE(h.playRow(1, first, &shot));
+    }
+    rows.append({first, scoreShown(shot, 1)});
+    const std::optional<Code> second = ruledOut(rows, 1);
+    QVERIFY(second);
+    E2E_REQUIRE(h.playRow(2, *second, &shot));
+    QCOMPARE(shot.secret(), hidden);
+    rows.append({*second, scoreShown(shot, 2)});
+    QThread::msleep(1500); // the clock shows a second or more
+    E2E_REQUIRE(h.parkPointer());
+    const Snapshot before = h.lookAndKeep(QStringLiteral("before Salir"));
+    E2E_REQUIRE(!before.isNull());
+    QVERIFY2(!before.plain(kClock), "the clock shows no time");
+
+    E2E_REQUIRE(h.click(kExitButton.center()));
+    QVERIFY2(h.process().waitForFinished(10000), "the game still runs 10 s after \"Salir\"");
+    QVERIFY2(QFileInfo::exists(gameFile()), "no game was kept");
+
+    // The next run: the board as it was left, and the clock going on.
+    E2E_REQUIRE(h.launch(sameData()));
+    E2E_REQUIRE(h.parkPointer());
+    const Snapshot after = h.lookAndKeep(QStringLiteral("resumed"));
+    E2E_REQUIRE(!after.isNull());
+    QCOMPARE(firstDifference(before.client(), after.client(), {kClock}), QString());
+    QVERIFY2(!after.plain(kClock), "the clock shows no time");
+    E2E_REQUIRE(h.waitFor(
+        QStringLiteral("clock going on"),
+        [&](const Snapshot &s) {
+            return s.clientArea(kClock) != after.clientArea(kClock)
+                       ? QString()
+                       : QStringLiteral("the clock stands still");
+        },
+        nullptr, 5000));
+
+    // Finished from row 3 by the same player, and won.
+    int row = 3;
+    for (;; ++row) {
+        QVERIFY2(row <= kRows, "twelve rows were not enough for a player who follows the keys");
+        const std::optional<Code> guess = firstConsistent(rows);
+        QVERIFY2(guess, "the key rows shown contradict each other");
+        E2E_REQUIRE(h.playRow(row, *guess, &shot));
+        if (shot.secret() != hidden)
+            break;
+        rows.append({*guess, scoreShown(shot, row)});
+    }
+    const qulonglong box = h.waitForMessageBox(QStringLiteral("win box"));
+    E2E_REQUIRE(box);
+    E2E_REQUIRE(h.closeWithReturn(QStringLiteral("win box closed"), box));
+    E2E_REQUIRE(h.waitForWonBoard(&shot)); // the box may have hidden part of the board
+    QCOMPARE(shot.keys(row), QStringLiteral("GGGG"));
+    for (int r = 1; r < row; ++r)
+        QCOMPARE(describe(shot.row(r)), describe(rows[r - 1].guess));
+    QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(gameFile()), "the won game is still kept", 5000);
+    QVERIFY(QFileInfo::exists(
+        QDir(data_.path()).filePath(QStringLiteral("Cromadix/Cromadix/record.json"))));
+}
+
+QTEST_GUILESS_MAIN(ResumeTest)
+#include "tst_resume.moc"

@@ -1,0 +1,241 @@
+// A game left half played by "Salir" comes back at the next start as it was, and goes on: the
+// same board, pixel for pixel, the clock running on from where it stood, the name in the title,
+// and, once won, the same photo and one win in the record.
+#include "FileTree.h"
+#include "GameKeeper.h"
+#include "RecordStore.h"
+#include "Texts.h"
+#include "WindowFixture.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+using namespace cromadix;
+using namespace cromadix::test;
+
+namespace
+{
+
+// Four colours that are not in the code, as palette numbers.
+QByteArray missing(const QByteArray &code)
+{
+    QByteArray out;
+    for (char c = '1'; c <= '8' && out.size() < 4; ++c)
+        if (!code.contains(c))
+            out += c;
+    return out;
+}
+
+// A wrong row: the code's colours shifted by one place, so it scores four black keys.
+QByteArray shifted(const QByteArray &code)
+{
+    return code.mid(1) + code.left(1);
+}
+
+// The window's clocks held still, moved only by the test: the wall clock on 17 December 2026.
+struct StillClocks {
+    explicit StillClocks(Window &w) : w_(w)
+    {
+        w.now = [this] { return QDateTime(QDate(2026, 12, 17), QTime(16, 0)).addMSecs(ms); };
+        w.steady = [this] { return ms; };
+    }
+    void advance(qint64 by)
+    {
+        ms += by;
+        if (w_.form->Timer1->isActive())
+            w_.form->Timer1Timer(); // the tick the timer would give
+    }
+    qint64 ms = 500'000;
+    Window &w_;
+};
+
+// Two rows checked and two pegs in the third, 83.4 s on the clock, a name in the box.
+void playHalf(Window &w, StillClocks &clocks)
+{
+    w.form->Edit1->setText(QStringLiteral("Ana"));
+    w.fillRow(missing(w.code()).constData());
+    w.click(w.form->Button1);
+    clocks.advance(40'000);
+    w.fillRow(shifted(w.code()).constData());
+    w.click(w.form->Button1);
+    clocks.advance(43'400);
+    w.dragPeg(w.palettePeg(w.code()[0] - '0'), w.hole(3, 1));
+    w.dragPeg(w.palettePeg(w.code()[2] - '0'), w.hole(3, 3));
+    QTest::mouseMove(w.form->windowHandle(), QPoint(2, 2)); // the pointer off every control
+}
+
+// The rest of the row, checked: the win.
+void finish(Window &w)
+{
+    w.dragPeg(w.palettePeg(w.code()[1] - '0'), w.hole(3, 2));
+    w.dragPeg(w.palettePeg(w.code()[3] - '0'), w.hole(3, 4));
+    w.click(w.form->Button1);
+    QVERIFY(w.form->controller().fin);
+}
+
+QImage picture(Window &w)
+{
+    QTest::mouseMove(w.form->windowHandle(), QPoint(2, 2));
+    return w.form->grab().toImage();
+}
+
+QString gameFile(const Window &w)
+{
+    return QDir(w.recordFolder()).filePath(QStringLiteral("game.json"));
+}
+
+} // namespace
+
+class ResumeTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aGameClosedBySalirComesBackAsItWas();
+    void aResumedGameWonCountsOneWinAndTakesTheSamePhoto();
+    void endingAGameLeavesNothingToResume_data();
+    void endingAGameLeavesNothingToResume();
+    void aDamagedGameIsSetAsideWithOneBoxAndANewGameStarts();
+};
+
+void ResumeTest::aGameClosedBySalirComesBackAsItWas()
+{
+    Window w;
+    StillClocks clocks(w);
+    playHalf(w, clocks);
+    QCOMPARE(w.form->Label3->text(), QStringLiteral("0:01:23"));
+    const QImage before = picture(w);
+    const QString title = w.form->windowTitle();
+    const QByteArray code = w.code();
+
+    w.click(w.form->Button6); // "Salir"
+    QVERIFY(QFileInfo::exists(gameFile(w)));
+    clocks.ms += 3'600'000; // an hour later, another run: the steady count means nothing now
+    w.restart();
+
+    QCOMPARE(w.code(), code);
+    QCOMPARE(w.form->windowTitle(), title);
+    QCOMPARE(w.form->Edit1->text(), QStringLiteral("Ana"));
+    const QImage after = picture(w);
+    QCOMPARE(after.size(), before.size());
+    QVERIFY2(after == before, "the board is not drawn as it was left");
+
+    // The clock goes on from 1:23.4.
+    QVERIFY(w.form->Timer1->isActive());
+    clocks.advance(1'600);
+    QCOMPARE(w.form->Label3->text(), QStringLiteral("0:01:25"));
+    QVERIFY(!w.form->Button1->isEnabled());
+    QVERIFY(w.messages.isEmpty());
+}
+
+void ResumeTest::aResumedGameWonCountsOneWinAndTakesTheSamePhoto()
+{
+    // The same game twice: played through in one window, and closed half-way in another.
+    QImage photos[2];
+    PlayerRecord records[2];
+    for (const bool closed : {false, true}) {
+        Window w;
+        StillClocks clocks(w);
+        playHalf(w, clocks);
+        if (closed) {
+            w.click(w.form->Button6);
+            w.restart();
+        }
+        clocks.advance(1'000);
+        finish(w);
+        QCOMPARE(w.messages.size(), 1);
+        w.form->gameKeeper().flush();
+        QVERIFY(!QFileInfo::exists(gameFile(w)));
+        w.click(w.form->Button3);
+        const QStringList shots = QDir(w.form->photosPath()).entryList({QStringLiteral("*.bmp")});
+        QCOMPARE(shots.size(), 1);
+        photos[closed] = QImage(QDir(w.form->photosPath()).filePath(shots[0]));
+        QVERIFY(!photos[closed].isNull());
+        RecordStore store(w.recordFolder());
+        QVERIFY(!store.load());
+        records[closed] = store.record();
+    }
+    QVERIFY2(photos[1] == photos[0], "the photo of the resumed game differs");
+    QCOMPARE(records[1].won(), 1);
+    QCOMPARE(records[1].abandoned, 0);
+    QCOMPARE(records[1].winsAt(3), 1);
+    QCOMPARE(records[1].winTimeTotalMs, 84'400);
+    QCOMPARE(records[1], records[0]);
+}
+
+void ResumeTest::endingAGameLeavesNothingToResume_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("abandoned");
+    QTest::newRow("Rendirse") << "giveUp" << 0;
+    QTest::newRow("Reiniciar after two checks") << "restart" << 1;
+    QTest::newRow("the loss") << "loss" << 0;
+}
+
+void ResumeTest::endingAGameLeavesNothingToResume()
+{
+    QFETCH(QString, ending);
+    QFETCH(int, abandoned);
+    Window w;
+    StillClocks clocks(w);
+    playHalf(w, clocks);
+    QTRY_VERIFY(QFileInfo::exists(gameFile(w)));
+    if (ending == QLatin1String("giveUp")) {
+        w.form->giveUpChosen();
+    } else if (ending == QLatin1String("restart")) {
+        w.click(w.form->Button2);
+    } else {
+        w.dragPeg(w.hole(3, 1), w.palettePeg(1));
+        w.dragPeg(w.hole(3, 3), w.palettePeg(2));
+        for (int n = 3; n <= kRows; ++n) {
+            w.fillRow(missing(w.code()).constData());
+            w.click(w.form->Button1);
+        }
+        QCOMPARE(w.messages.size(), 1);
+    }
+    w.form->gameKeeper().flush();
+    QVERIFY(!QFileInfo::exists(gameFile(w)));
+
+    w.click(w.form->Button6);
+    w.restart();
+    QCOMPARE(w.form->controller().tirada, 1);
+    QVERIFY(w.form->controller().snapshot().fresh());
+    RecordStore store(w.recordFolder());
+    QVERIFY(!store.load());
+    QCOMPARE(store.record().played(), 1);
+    QCOMPARE(store.record().abandoned, abandoned);
+}
+
+void ResumeTest::aDamagedGameIsSetAsideWithOneBoxAndANewGameStarts()
+{
+    QStringList boxes;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->close();
+        }
+    });
+    watch.start();
+    Window w([](const QDir &dir) {
+        QVERIFY(dir.mkpath(QStringLiteral("record")));
+        // A secret with a colour twice: no game could have it.
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("record/game.json")),
+                          R"({"format": "cromadix-game", "version": 1, "secret": [1, 1, 2, 3],
+                              "rows": [], "rowInPlay": [1, 0, 0, 0],
+                              "palette": [0, 2, 3, 4, 5, 6, 7, 8], "name": "", "hintUsed": false,
+                              "clock": {"elapsedMs": 0, "running": false}, "started": 0})"));
+    });
+    QTRY_COMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(texts::gameDamaged()), qPrintable(boxes[0]));
+    const QStringList aside =
+        QDir(w.recordFolder()).entryList({QStringLiteral("game.json.corrupt-*")});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(boxes[0].contains(aside[0]));
+    QVERIFY(!QFileInfo::exists(gameFile(w)));
+    QCOMPARE(w.form->controller().tirada, 1);
+    QVERIFY(w.form->controller().snapshot().fresh());
+}
+
+CROMADIX_WIDGET_TEST_MAIN(ResumeTest)
+#include "tst_resume.moc"

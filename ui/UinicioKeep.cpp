@@ -1,0 +1,65 @@
+// The game in play kept for the next start: written after every change by the game keeper, and
+// shown again, as it was, when the window first opens. With no game left half played the window
+// opens as designed, and nothing is read or written until a game needs keeping.
+#include "Uinicio.h"
+
+#include "GameKeeper.h"
+#include "RecordStore.h"
+
+#include <QGuiApplication>
+
+namespace cromadix
+{
+
+void TForm1::setUpKeeper()
+{
+    const QString folder =
+        options_.recordFolder.isEmpty() ? RecordStore::defaultFolder() : options_.recordFolder;
+    keeper_ = new GameKeeper(folder, this);
+    connect(keeper_, &GameKeeper::failed, this,
+            [this](const QString &message) { tellAboutRecord(message); });
+    // A session that ends closes no window: the clock as it stands then is kept too.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { keepGameNow(); });
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { keepGameNow(); });
+}
+
+void TForm1::startOrResume()
+{
+    const GameKeeper::Loaded loaded = keeper_->load();
+    if (loaded.message)
+        tellWhenDrawn(*loaded.message);
+    if (loaded.game) {
+        restoring_ = true; // the name box's change is part of it, not a change to keep
+        game.restore(*loaded.game);
+        restoring_ = false;
+    } else {
+        game.FormShow();
+    }
+    game.setChangeListener([this] { keepGame(); });
+}
+
+void TForm1::keepGame()
+{
+    if (restoring_ || !keeper_)
+        return;
+    std::optional<GameSnapshot> now;
+    if (game.inPlay()) {
+        GameSnapshot s = game.snapshot();
+        if (!s.fresh())
+            now = std::move(s);
+    }
+    tellAboutRecord(keeper_->keep(now));
+    // A game that has ended leaves nothing behind once its box is closed: the photo and the
+    // record that may follow find the folder settled.
+    if (!game.inPlay())
+        keeper_->flush();
+}
+
+void TForm1::keepGameNow()
+{
+    keepGame();
+    keeper_->flush();
+    game.setGameKept(keeper_->keeping());
+}
+
+} // namespace cromadix
