@@ -117,6 +117,13 @@ FileLock::State FileLock::tryLock()
     if (held_)
         return State::Held;
     if (fd_ < 0) {
+        // Anything but a plain file there is not opened at all, not even for a moment.
+        struct stat there {
+        };
+        if (::lstat(encoded(path_).constData(), &there) == 0 && !S_ISREG(there.st_mode)) {
+            failure_ = texts::lockNotAFile(QDir::toNativeSeparators(path_));
+            return State::Failed;
+        }
         // Opened for reading alone, which the lock needs no more, and never waiting on a FIFO.
         fd_ = ::open(encoded(path_).constData(),
                      O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);

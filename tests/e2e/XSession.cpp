@@ -224,8 +224,15 @@ QProcessEnvironment XSession::environment() const
 
 QImage XSession::grabScreen(QString *error) const
 {
-    const ToolRun run = runTool(
-        QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")}, environment());
+    // xwd reads every window of the screen; one that closes while it reads (a box, a menu)
+    // ends it with BadWindow, and the next look finds the screen settled.
+    ToolRun run;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        run = runTool(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")},
+                      environment());
+        if (run.ok || !run.error.contains(QLatin1String("BadWindow")))
+            break;
+    }
     if (!run.ok) {
         *error = run.error;
         return {};

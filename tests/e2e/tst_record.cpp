@@ -124,8 +124,8 @@ void RecordTest::gameWonByHintsIsInTheStatisticsAndTheRecordFile()
         QVERIFY2(++row <= kRows, "twelve rows were not enough for the hints");
         if (row > 1)
             played.append({*asCode(shot.row(row - 1)), scoreShown(shot, row - 1)});
-        // The menu: its symbols item, "Pista", "Rendirse", "Estadísticas…".
-        E2E_REQUIRE(chooseFromMenu(QStringLiteral("Pista in row %1").arg(row), 4, 1));
+        // The menu: its symbols item, "Pista", "Rendirse", "Estadísticas…", "Teclado…".
+        E2E_REQUIRE(chooseFromMenu(QStringLiteral("Pista in row %1").arg(row), 5, 1));
         E2E_REQUIRE(h.waitFor(
             QStringLiteral("hint in row %1").arg(row),
             [&](const Snapshot &s) -> QString {
@@ -148,8 +148,8 @@ void RecordTest::gameWonByHintsIsInTheStatisticsAndTheRecordFile()
     // The box may have hidden part of the last key row.
     QCOMPARE(h.lookAndKeep(QStringLiteral("won")).keys(row), QStringLiteral("GGGG"));
 
-    // With the game over only the symbols item and "Estadísticas…" can be chosen.
-    E2E_REQUIRE(chooseFromMenu(QStringLiteral("Estadísticas"), 2, -1));
+    // With the game over only the symbols item, "Estadísticas…" and "Teclado…" can be chosen.
+    E2E_REQUIRE(chooseFromMenu(QStringLiteral("Estadísticas"), 3, -2));
     // xdotool matches names as bytes in the C locale: the accented letter is checked apart.
     const qulonglong dialog =
         h.waitForWindow(QStringLiteral("statistics"), QStringLiteral("^Estad"), {h.mainWindow()});
