@@ -70,12 +70,8 @@ void GameController::Button2Click()
     NuevaCombinacion();
 }
 
-void GameController::ReiniciarTablero()
+void GameController::hideRowsAndKeys()
 {
-    fin = false;
-    hintUsed_ = false;
-    gaveUp_ = false;
-    endTold_ = false;
     BoardControl &rows = board_.Panel1();
     for (int i = 0; i < rows.childCount(); ++i)
         if (isRowTag(rows.child(i).tag()))
@@ -85,6 +81,15 @@ void GameController::ReiniciarTablero()
         VaciarPistas(keys.child(i));
         keys.child(i).setVisible(false);
     }
+}
+
+void GameController::ReiniciarTablero()
+{
+    fin = false;
+    hintUsed_ = false;
+    gaveUp_ = false;
+    endTold_ = false;
+    hideRowsAndKeys();
     tirada = 0;
     Button1Click();
 }

@@ -97,6 +97,8 @@ public:
     bool takeBackColour();
 
 private:
+    // Every row and key row hidden, the key pegs blank.
+    void hideRowsAndKeys();
     TDateTime elapsed() const; // since the clock started, by the steady count
     void announceWin();
     void announceLoss();

@@ -50,15 +50,7 @@ void GameController::restore(const GameSnapshot &s)
     hintUsed_ = s.hintUsed;
     gaveUp_ = false;
     endTold_ = false;
-    BoardControl &rows = board_.Panel1();
-    for (int i = 0; i < rows.childCount(); ++i)
-        if (isRowTag(rows.child(i).tag()))
-            rows.child(i).setVisible(false);
-    BoardControl &keys = board_.Panel16();
-    for (int i = 0; i < keys.childCount(); ++i) {
-        VaciarPistas(keys.child(i));
-        keys.child(i).setVisible(false);
-    }
+    hideRowsAndKeys();
     panelActual = nullptr;
 
     // Each checked row as its check left it: its pegs, its keys shown, the row closed.
