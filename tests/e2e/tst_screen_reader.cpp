@@ -1,6 +1,7 @@
 // A game heard through the real screen reader: Orca on the session's accessibility bus, its
 // debug log recording every utterance, and the game played by keys alone while the focus stays
-// where the keys leave it. The checks are on what Orca says, not on the events under it.
+// where the keys leave it; then the help and the statistics, opened by keys and read as they
+// open. The checks are on what Orca says, not on the events under it.
 #include "AtSpiSession.h"
 #include "E2ETest.h"
 
@@ -22,6 +23,7 @@ protected:
 
 private slots:
     void orcaSpeaksEveryMoveCheckAndTheWin();
+    void orcaReadsTheHelpAndTheStatistics();
 };
 
 bool ScreenReaderTest::launchGame()
@@ -115,6 +117,60 @@ void ScreenReaderTest::orcaSpeaksEveryMoveCheckAndTheWin()
         QVERIFY2(won->contains(QStringLiteral("Combinación secreta: ")), qPrintable(*won));
         break;
     }
+}
+
+void ScreenReaderTest::orcaReadsTheHelpAndTheStatistics()
+{
+    E2E_REQUIRE(!QTest::currentTestFailed());
+    const auto said = [&] { return spi.spoken().join(QLatin1Char('\n')); };
+    E2E_REQUIRE(h.parkPointer() && h.focusMainWindow());
+    qsizetype at = 0;
+    QVERIFY2(spi.waitForSpeech(QStringLiteral("Cromadix"), 0, &at), qPrintable(said()));
+
+    // F1: the window's title, then the rules and the keys its picture shows, as it opens.
+    E2E_REQUIRE(h.keys({QStringLiteral("F1")}));
+    const qulonglong help =
+        h.waitForWindow(QStringLiteral("help"), QStringLiteral("^Ayuda Cromadix$"));
+    E2E_REQUIRE(help);
+    const std::optional<QString> helpSaid =
+        spi.waitForSpeech(QStringLiteral("Ayuda Cromadix dialog"), at, &at);
+    QVERIFY2(helpSaid, qPrintable(said()));
+    for (const QString &part : {QStringLiteral("una verde por cada ficha del color correcto en la "
+                                               "posición correcta"),
+                                QStringLiteral("Retroceso devuelve la última ficha a la paleta"),
+                                QStringLiteral("Mayús+F10 abre el menú")})
+        QVERIFY2(helpSaid->contains(part),
+                 qPrintable(part + QStringLiteral(" not in: ") + *helpSaid));
+    // Escape closes it; no window manager gives the board the keyboard back, so the test does.
+    E2E_REQUIRE(h.keys({QStringLiteral("Escape")}));
+    E2E_REQUIRE(h.waitForWindowGone(QStringLiteral("help closed"), help));
+    E2E_REQUIRE(h.focusMainWindow());
+    QVERIFY2(spi.waitForSpeech(QStringLiteral("Cromadix frame"), at, &at), qPrintable(said()));
+
+    // The board's menu from the keyboard, up from its last item to "Estadísticas…": each item is
+    // heard as it is reached.
+    E2E_REQUIRE(h.keys({QStringLiteral("shift+F10")}));
+    E2E_REQUIRE(h.waitForWindow(QStringLiteral("menu"), QStringLiteral(".*"), {h.mainWindow()}));
+    E2E_REQUIRE(h.keys({QStringLiteral("Up")}));
+    QVERIFY2(spi.waitForSpeech(QStringLiteral("Teclado…"), at, &at), qPrintable(said()));
+    E2E_REQUIRE(h.keys({QStringLiteral("Up")}));
+    QVERIFY2(spi.waitForSpeech(QStringLiteral("Estadísticas…"), at, &at), qPrintable(said()));
+    E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
+    // On opening, the figures and the chart's counts, not only the title and the button.
+    const std::optional<QString> statsSaid =
+        spi.waitForSpeech(QStringLiteral("Estadísticas dialog"), at, &at);
+    QVERIFY2(statsSaid, qPrintable(said()));
+    for (const QString &part :
+         {QStringLiteral("Partidas jugadas: 0"), QStringLiteral("Porcentaje de victorias: —"),
+          QStringLiteral("Mejor racha de victorias: 0"),
+          QStringLiteral("Victorias por número de intentos: 1: 0")})
+        QVERIFY2(statsSaid->contains(part),
+                 qPrintable(part + QStringLiteral(" not in: ") + *statsSaid));
+    const qulonglong stats =
+        h.waitForWindow(QStringLiteral("statistics"), QStringLiteral("^Estad"));
+    E2E_REQUIRE(stats);
+    E2E_REQUIRE(h.keys({QStringLiteral("Escape")}));
+    E2E_REQUIRE(h.waitForWindowGone(QStringLiteral("statistics closed"), stats));
 }
 
 QTEST_GUILESS_MAIN(ScreenReaderTest)
