@@ -1,10 +1,10 @@
 #include "RecordFile.h"
 
+#include "VersionedJson.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <cmath>
 
 namespace cromadix
 {
@@ -17,19 +17,9 @@ const QString kFormat = QStringLiteral("cromadix-record");
 constexpr qint64 kMaxCount = PlayerRecord::kMaxGames;
 constexpr qint64 kMaxMs = PlayerRecord::kMaxTimeMs;
 
-std::optional<qint64> wholeNumber(const QJsonValue &value, qint64 max)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double d = value.toDouble();
-    if (!(d >= 0 && d <= double(max)) || std::floor(d) != d)
-        return std::nullopt;
-    return qint64(d);
-}
-
 bool addWins(PlayerRecord &r, int row, const QJsonValue &value)
 {
-    const auto n = wholeNumber(value, kMaxCount);
+    const auto n = jsonWholeNumber(value, kMaxCount);
     if (row < 1 || row > kRecordMaxRow || !n)
         return false;
     if (*n > 0)
@@ -83,18 +73,18 @@ bool readFigures(const QJsonObject &o, qint64 version, PlayerRecord &r)
                   {"currentStreak", &r.currentStreak},
                   {"bestStreak", &r.bestStreak}};
     for (const auto &c : counts) {
-        const auto n = wholeNumber(o.value(QLatin1String(c.key)), kMaxCount);
+        const auto n = jsonWholeNumber(o.value(QLatin1String(c.key)), kMaxCount);
         if (!n)
             return false;
         *c.field = int(*n);
     }
-    const auto total = wholeNumber(o.value(QLatin1String("winTimeTotalMs")), kMaxMs);
+    const auto total = jsonWholeNumber(o.value(QLatin1String("winTimeTotalMs")), kMaxMs);
     if (!total)
         return false;
     r.winTimeTotalMs = *total;
     const QJsonValue best = o.value(QLatin1String("bestWinMs"));
     if (!best.isUndefined() && !best.isNull()) {
-        r.bestWinMs = wholeNumber(best, kMaxMs);
+        r.bestWinMs = jsonWholeNumber(best, kMaxMs);
         if (!r.bestWinMs || *r.bestWinMs > r.winTimeTotalMs)
             return false;
     }
@@ -110,21 +100,14 @@ bool readFigures(const QJsonObject &o, qint64 version, PlayerRecord &r)
 
 DecodedRecord decodeRecord(const QByteArray &bytes)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {};
-    const QJsonObject o = document.object();
-    if (o.value(QLatin1String("format")).toString() != kFormat)
-        return {};
     // Any later version is named as such, whatever else the file holds.
-    const auto version = wholeNumber(o.value(QLatin1String("version")), kMaxMs);
-    if (!version || *version < 1)
-        return {};
-    if (*version > kRecordVersion)
+    const VersionedJson file = readVersionedJson(bytes, kFormat, kRecordVersion);
+    if (file.state == VersionedJson::State::Newer)
         return {RecordFileState::Newer, {}};
+    if (file.state != VersionedJson::State::Good)
+        return {};
     PlayerRecord record;
-    if (!readFigures(o, *version, record))
+    if (!readFigures(file.object, file.version, record))
         return {};
     return {RecordFileState::Good, record};
 }

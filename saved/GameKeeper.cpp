@@ -5,12 +5,6 @@
 #include "Texts.h"
 
 #include <QDir>
-#include <QFile>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace cromadix
 {
@@ -29,7 +23,8 @@ QString native(const QString &path)
 } // namespace
 
 GameKeeper::GameKeeper(const QString &folder, QObject *parent)
-    : QObject(parent), folder_(folder), path_(QDir(folder).filePath(QStringLiteral("game.json")))
+    : QObject(parent), folder_(folder), path_(QDir(folder).filePath(QStringLiteral("game.json"))),
+      lock_(path_ + QStringLiteral(".lock"))
 {
 }
 
@@ -43,8 +38,7 @@ GameKeeper::~GameKeeper()
         wake_.notify_all();
         writer_.join(); // after the last job
     }
-    if (lock_ >= 0)
-        ::close(lock_); // the file stays: removing it could part two copies' locks
+    // The lock file stays when its lock goes with lock_: removing it could part two copies' locks.
 }
 
 // A folder that cannot be made or written is left to the record to tell, which keeps its file
@@ -57,22 +51,15 @@ std::optional<QString> GameKeeper::own()
     ownership_ = Ownership::Unusable;
     if (!QDir().mkpath(folder_))
         return std::nullopt;
-    // The system's own lock: held by the open file, given back when this run ends however it
-    // ends, and nothing written or synced to take it.
-    const QByteArray name = QFile::encodeName(path_ + QStringLiteral(".lock"));
-    lock_ = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (lock_ < 0)
-        return std::nullopt;
-    if (::flock(lock_, LOCK_EX | LOCK_NB) == 0) {
+    switch (lock_.tryLock()) {
+    case FileLock::State::Held:
         ownership_ = Ownership::Owner;
         return std::nullopt;
-    }
-    const int error = errno;
-    ::close(lock_);
-    lock_ = -1;
-    if (error == EWOULDBLOCK) {
+    case FileLock::State::Busy:
         ownership_ = Ownership::Other;
         return texts::gameKeptByAnotherCopy();
+    case FileLock::State::Failed:
+        break;
     }
     return std::nullopt;
 }
@@ -80,21 +67,28 @@ std::optional<QString> GameKeeper::own()
 GameKeeper::Loaded GameKeeper::load()
 {
     Loaded loaded;
-    FileRead file = readPlainFile(path_, kMaxFileBytes);
-    if (file.state == FileRead::Missing)
+    FileBytes file = readOwnFile(path_, kMaxFileBytes);
+    if (file.kind == FileKind::Missing)
         return loaded; // nothing is taken until a game needs keeping
     // Another copy keeps its game there, or the folder cannot be used: this one starts afresh
     // and keeps nothing.
     loaded.message = own();
     if (ownership_ != Ownership::Owner)
         return loaded;
-    file = readPlainFile(path_, kMaxFileBytes); // as it is now that this run holds it
-    QString problem;
+    file = readOwnFile(path_, kMaxFileBytes); // as it is now that this run holds it
+    QString problem = texts::gameDamaged();
     QString kind = QStringLiteral("corrupt");
-    switch (file.state) {
-    case FileRead::Missing:
+    switch (file.kind) {
+    case FileKind::Missing:
         return loaded;
-    case FileRead::Read: {
+    case FileKind::Regular: {
+        if (!file.read) {
+            problem = texts::gameUnreadable(file.reason);
+            kind = QStringLiteral("unreadable");
+            break;
+        }
+        if (file.bytes.size() > kMaxFileBytes)
+            break; // no game is that long: damaged
         const DecodedGame decoded = decodeGame(file.bytes);
         if (decoded.state == SavedGameState::Good) {
             loaded.game = decoded.game;
@@ -104,30 +98,25 @@ GameKeeper::Loaded GameKeeper::load()
         if (decoded.state == SavedGameState::Newer) {
             problem = texts::gameNewer();
             kind = QStringLiteral("newer");
-        } else {
-            problem = texts::gameDamaged();
         }
         break;
     }
-    case FileRead::NotAFile:
+    case FileKind::Link:
+    case FileKind::Other:
         problem = texts::gameNotAFile();
         kind = QStringLiteral("notafile");
         break;
-    case FileRead::TooLarge:
-        problem = texts::gameDamaged();
-        break;
-    case FileRead::Unreadable:
+    case FileKind::Unknown:
         problem = texts::gameUnreadable(file.reason);
         kind = QStringLiteral("unreadable");
         break;
     }
-    if (const auto kept = setAside(path_, kind)) {
+    if (const auto kept = keepAside(path_, kind)) {
         loaded.message = texts::gameKeptAside(problem, native(*kept));
     } else {
         // Never written over: this run keeps nothing.
         ownership_ = Ownership::Unusable;
-        ::close(lock_);
-        lock_ = -1;
+        lock_.release();
         loaded.message = texts::gameLeftAlone(problem, native(path_));
     }
     return loaded;

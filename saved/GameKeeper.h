@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameSnapshot.h"
+#include "OwnFile.h"
 
 #include <QObject>
 #include <QString>
@@ -66,7 +67,7 @@ private:
 
     QString folder_;
     QString path_;
-    int lock_ = -1; // game.json.lock, held with the system's lock while this run keeps its game
+    FileLock lock_; // game.json.lock, held while this run keeps its game
     Ownership ownership_ = Ownership::Unknown;
     bool written_ = false; // the file may hold a game of this run, or the last one's
 

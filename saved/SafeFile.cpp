@@ -1,13 +1,10 @@
 #include "SafeFile.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cromadix
@@ -19,12 +16,6 @@ namespace
 QString systemReason(int error)
 {
     return qt_error_string(error);
-}
-
-bool exists(const QByteArray &path)
-{
-    struct stat st;
-    return ::lstat(path.constData(), &st) == 0 || errno != ENOENT;
 }
 
 // Closes on every way out.
@@ -41,42 +32,6 @@ struct Descriptor {
 };
 
 } // namespace
-
-FileRead readPlainFile(const QString &path, qint64 maxBytes)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st;
-    if (::lstat(name.constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR
-                   ? FileRead{}
-                   : FileRead{FileRead::Unreadable, {}, systemReason(errno)};
-    if (!S_ISREG(st.st_mode))
-        return {FileRead::NotAFile, {}, {}};
-    // No link followed, and a pipe put there since never waited on.
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (file.fd < 0)
-        return errno == ELOOP ? FileRead{FileRead::NotAFile, {}, {}}
-                              : FileRead{FileRead::Unreadable, {}, systemReason(errno)};
-    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return {FileRead::NotAFile, {}, {}};
-    if (st.st_size > maxBytes)
-        return {FileRead::TooLarge, {}, {}};
-    QByteArray bytes;
-    char chunk[16384];
-    for (;;) {
-        const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {FileRead::Unreadable, {}, systemReason(errno)};
-        if (n == 0)
-            break;
-        bytes.append(chunk, n);
-        if (bytes.size() > maxBytes)
-            return {FileRead::TooLarge, {}, {}};
-    }
-    return {FileRead::Read, bytes, {}};
-}
 
 QString writeAtomically(const QString &path, const QByteArray &bytes)
 {
@@ -123,21 +78,6 @@ QString removeFile(const QString &path)
     if (::unlink(name.constData()) != 0 && errno != ENOENT)
         return systemReason(errno);
     return {};
-}
-
-std::optional<QString> setAside(const QString &path, const QString &kind)
-{
-    const QString stem = path + QLatin1Char('.') + kind + QLatin1Char('-') +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = stem;
-    for (int n = 2; exists(QFile::encodeName(name)); ++n) {
-        if (n > 1000)
-            return std::nullopt;
-        name = stem + QLatin1Char('-') + QString::number(n);
-    }
-    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(name).constData()) != 0)
-        return std::nullopt;
-    return name;
 }
 
 } // namespace cromadix

@@ -1,11 +1,12 @@
 #include "SavedGame.h"
 
+#include "VersionedJson.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
-#include <cmath>
 
 namespace cromadix
 {
@@ -21,16 +22,6 @@ constexpr int kMaxNameLength = 32767;
 constexpr double kMaxWhole = double((qint64(1) << 53) - 1);
 // 31 December 9999, the last day a date-time of the game can name.
 constexpr double kLastDay = 2958465.0;
-
-std::optional<qint64> wholeNumber(const QJsonValue &value, double max)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double d = value.toDouble();
-    if (!(d >= 0 && d <= max) || std::floor(d) != d)
-        return std::nullopt;
-    return qint64(d);
-}
 
 std::optional<bool> flag(const QJsonValue &value)
 {
@@ -53,7 +44,7 @@ bool readColours(const QJsonValue &value, std::array<TColor, N> &out, bool empty
     if (!value.isArray() || a.size() != qsizetype(N))
         return false;
     for (std::size_t i = 0; i < N; ++i) {
-        const auto n = wholeNumber(a[qsizetype(i)], kPaletteSize);
+        const auto n = jsonWholeNumber(a[qsizetype(i)], kPaletteSize);
         if (!n || (*n == 0 && !empty))
             return false;
         out[i] = *n == 0 ? clSilver : kPalette[std::size_t(*n - 1)];
@@ -79,8 +70,8 @@ bool readRows(const QJsonValue &value, std::vector<CheckedRow> &rows)
     for (const QJsonValue &item : a) {
         const QJsonObject o = item.toObject();
         CheckedRow row;
-        const auto green = wholeNumber(o.value(QLatin1String("green")), kCodeLength);
-        const auto black = wholeNumber(o.value(QLatin1String("black")), kCodeLength);
+        const auto green = jsonWholeNumber(o.value(QLatin1String("green")), kCodeLength);
+        const auto black = jsonWholeNumber(o.value(QLatin1String("black")), kCodeLength);
         if (!item.isObject() || !readColours(o.value(QLatin1String("pegs")), row.pegs, false) ||
             !green || !black)
             return false;
@@ -94,25 +85,19 @@ bool readRows(const QJsonValue &value, std::vector<CheckedRow> &rows)
 
 DecodedGame decodeGame(const QByteArray &bytes)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {};
-    const QJsonObject o = document.object();
-    if (o.value(QLatin1String("format")).toString() != kFormat)
-        return {};
-    const auto version = wholeNumber(o.value(QLatin1String("version")), kMaxWhole);
-    if (!version || *version < 1)
-        return {};
-    if (*version > kSavedGameVersion)
-        return {SavedGameState::Newer, {}};
+    const VersionedJson file = readVersionedJson(bytes, kFormat, kSavedGameVersion);
+    if (file.state != VersionedJson::State::Good)
+        return {file.state == VersionedJson::State::Newer ? SavedGameState::Newer
+                                                          : SavedGameState::Damaged,
+                {}};
+    const QJsonObject &o = file.object;
 
     GameSnapshot g;
     const QJsonValue name = o.value(QLatin1String("name"));
     const QJsonObject clock = o.value(QLatin1String("clock")).toObject();
     const auto hint = flag(o.value(QLatin1String("hintUsed")));
     const auto running = flag(clock.value(QLatin1String("running")));
-    const auto elapsed = wholeNumber(clock.value(QLatin1String("elapsedMs")), kMaxWhole);
+    const auto elapsed = jsonWholeNumber(clock.value(QLatin1String("elapsedMs")), kMaxWhole);
     const QJsonValue started = o.value(QLatin1String("started"));
     if (!readColours(o.value(QLatin1String("secret")), g.secret, false) ||
         !readRows(o.value(QLatin1String("rows")), g.rows) ||

@@ -5,7 +5,7 @@ The folders stand in layers, lowest first; a folder may include headers from, li
 and name source files in the folders of lower layers only, never one of its own layer or above:
 
     language, resources    the texts and locale; the pictures with their readers
-    game                   the rules, the controller, the board interface
+    game, files            the rules, the controller, the board interface; the player's own files
     record, saved, photos  the player's record; the game in play, kept; the photos folder
     help                   the help window
     ui                     the main window
@@ -27,7 +27,7 @@ import sys
 
 LAYERS = [
     ["language", "resources"],
-    ["game"],
+    ["game", "files"],
     ["record", "saved", "photos"],
     ["help"],
     ["ui"],

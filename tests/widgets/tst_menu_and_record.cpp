@@ -2,6 +2,7 @@
 // the statistics dialog and the record file that finished games land in.
 #include "BoardAccessibility.h"
 #include "BoardMenu.h"
+#include "Guesses.h"
 #include "OwnFile.h"
 #include "RecordStore.h"
 #include "Rules.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 
 using namespace cromadix;
+using cromadix::test::missingColours;
 using cromadix::test::Window;
 
 namespace
@@ -113,16 +115,6 @@ QString counts(const PlayerRecord &r)
         .arg(r.lost)
         .arg(r.givenUp)
         .arg(r.abandoned);
-}
-
-// Four colours that are not in the code, as palette numbers.
-QByteArray missing(const QByteArray &code)
-{
-    QByteArray out;
-    for (char c = '1'; c <= '8' && out.size() < 4; ++c)
-        if (!code.contains(c))
-            out += c;
-    return out;
 }
 
 bool recordFileExists(Window &w)
@@ -231,7 +223,7 @@ void MenuAndRecordTest::menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay()
     QVERIFY(item(w, QStringLiteral("Pista"))->isShortcutVisibleInContextMenu());
 
     QCOMPARE(openMenu(w), inPlay);
-    w.keys((missing(w.code()) + "R").constData());
+    w.keys((missingColours(w.code()) + "R").constData());
     QCOMPARE(w.form->controller().tirada, 2);
     QCOMPARE(openMenu(w), inPlay);
     item(w, QStringLiteral("Rendirse"))->trigger();
@@ -243,7 +235,7 @@ void MenuAndRecordTest::menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay()
     QVERIFY(w.form->controller().fin);
     QCOMPARE(openMenu(w), over);
     w.click(w.form->Button2);
-    const QByteArray wrong = missing(w.code()) + "R";
+    const QByteArray wrong = missingColours(w.code()) + "R";
     for (int n = 1; n <= kRows; ++n)
         w.keys(wrong.constData());
     QVERIFY(w.messages.last().contains(QStringLiteral("Fallaste %1 intentos").arg(kRows)));
@@ -300,7 +292,7 @@ void MenuAndRecordTest::givingUpEndsTheGameAsTheLossDoes()
 {
     ActiveWindow w;
     TForm1 &f = *w.form;
-    const QByteArray wrong = missing(w.code());
+    const QByteArray wrong = missingColours(w.code());
     w.keys((wrong + "R").constData());
     w.keys(wrong.left(2).constData()); // row 2 half filled
     item(w, QStringLiteral("Rendirse"))->trigger();
@@ -353,7 +345,7 @@ void MenuAndRecordTest::everyEndOfAGameLandsInTheRecordOnce()
     QFETCH(QString, record);
     ActiveWindow w;
     TForm1 &f = *w.form;
-    const QByteArray wrong = missing(w.code()) + "R";
+    const QByteArray wrong = missingColours(w.code()) + "R";
     const bool checked = ending != Ending::RestartUnchecked && ending != Ending::CloseUnchecked;
     if (checked && ending != Ending::Win)
         w.keys(wrong.constData());
@@ -403,7 +395,7 @@ void MenuAndRecordTest::recordSurvivesIntoTheNextWindowOnTheSameFolder()
     ActiveWindow w;
     w.keys((w.code() + "R").constData()); // won in row 1
     w.click(w.form->Button2);
-    w.keys((missing(w.code()) + "R").constData());
+    w.keys((missingColours(w.code()) + "R").constData());
     reopen(w); // the game with a checked row comes back: not a game left
 
     // Read at start-up: the menu's figures are those of the last run.
@@ -526,7 +518,7 @@ void MenuAndRecordTest::recordThatCannotBeSavedIsToldOnceAndNeverOnClosing()
         QFile blocker(dir.filePath(QStringLiteral("record")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     });
-    other.keys((missing(other.code()) + "R").constData());
+    other.keys((missingColours(other.code()) + "R").constData());
     other.click(other.form->Button6);
     QVERIFY(!other.form->isVisible());
     openPendingBoxes();
@@ -580,7 +572,7 @@ void MenuAndRecordTest::recordHeldByAnotherCopyNeverStopsTheWindow()
     QVERIFY(!recordFileExists(w));
     QVERIFY(boxes.seen.empty());
     w.click(w.form->Button2);
-    w.keys((missing(w.code()) + "R").constData());
+    w.keys((missingColours(w.code()) + "R").constData());
     QCOMPARE(w.form->controller().tirada, 2);
 
     // Saved once the other copy lets go, with nothing said.

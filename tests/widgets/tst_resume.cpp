@@ -3,6 +3,7 @@
 // and, once won, the same photo and one win in the record.
 #include "FileTree.h"
 #include "GameKeeper.h"
+#include "Guesses.h"
 #include "RecordStore.h"
 #include "Texts.h"
 #include "WindowFixture.h"
@@ -15,16 +16,6 @@ using namespace cromadix::test;
 
 namespace
 {
-
-// Four colours that are not in the code, as palette numbers.
-QByteArray missing(const QByteArray &code)
-{
-    QByteArray out;
-    for (char c = '1'; c <= '8' && out.size() < 4; ++c)
-        if (!code.contains(c))
-            out += c;
-    return out;
-}
 
 // A wrong row: the code's colours shifted by one place, so it scores four black keys.
 QByteArray shifted(const QByteArray &code)
@@ -53,7 +44,7 @@ struct StillClocks {
 void playHalf(Window &w, StillClocks &clocks)
 {
     w.form->Edit1->setText(QStringLiteral("Ana"));
-    w.fillRow(missing(w.code()).constData());
+    w.fillRow(missingColours(w.code()).constData());
     w.click(w.form->Button1);
     clocks.advance(40'000);
     w.fillRow(shifted(w.code()).constData());
@@ -187,7 +178,7 @@ void ResumeTest::endingAGameLeavesNothingToResume()
         w.dragPeg(w.hole(3, 1), w.palettePeg(1));
         w.dragPeg(w.hole(3, 3), w.palettePeg(2));
         for (int n = 3; n <= kRows; ++n) {
-            w.fillRow(missing(w.code()).constData());
+            w.fillRow(missingColours(w.code()).constData());
             w.click(w.form->Button1);
         }
         QCOMPARE(w.messages.size(), 1);

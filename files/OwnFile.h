@@ -31,7 +31,7 @@ struct FileBytes {
 FileBytes readOwnFile(const QString &path, qint64 maxBytes);
 
 // Renames path to "<path>.<kind>-<yyyyMMdd-HHmmss>", with "-2", "-3"... when that is taken. The
-// new path, or nothing when it could not be renamed.
+// new path, or nothing when it could not be renamed (or no free name was found).
 std::optional<QString> keepAside(const QString &path, const QString &kind);
 
 // A lock between copies of the game over a lock file that stays in place: the system's lock on
@@ -48,6 +48,8 @@ public:
 
     // Never waits: Busy while another holds it. A lock path that is not a regular file fails.
     State tryLock();
+    // Lets go of the lock, if held; a later tryLock takes it anew.
+    void release();
     // Why it failed, for the player: the system's reason, or that the lock is no file.
     QString failure() const { return failure_; }
 

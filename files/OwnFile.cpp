@@ -99,8 +99,11 @@ std::optional<QString> keepAside(const QString &path, const QString &kind)
     const QString stem = path + QLatin1Char('.') + kind + QLatin1Char('-') +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem;
-    for (int n = 2; fileKind(name) != FileKind::Missing; ++n)
+    for (int n = 2; fileKind(name) != FileKind::Missing; ++n) {
+        if (n > 1000)
+            return std::nullopt; // something fills the folder with such names: leave it be
         name = stem + QLatin1Char('-') + QString::number(n);
+    }
     if (!QDir().rename(path, name))
         return std::nullopt;
     return name;
@@ -108,8 +111,15 @@ std::optional<QString> keepAside(const QString &path, const QString &kind)
 
 FileLock::~FileLock()
 {
+    release();
+}
+
+void FileLock::release()
+{
     if (fd_ >= 0)
-        ::close(fd_); // releases the lock
+        ::close(fd_);
+    fd_ = -1;
+    held_ = false;
 }
 
 FileLock::State FileLock::tryLock()
