@@ -170,7 +170,7 @@ BenchWindow::~BenchWindow()
 
 TPanel *BenchWindow::row(int n) const
 {
-    return static_cast<TPanel *>(findByTag(*form_->Panel1, n));
+    return static_cast<TPanel *>(findByTag(*test::FormControls(*form_).Panel1, n));
 }
 
 TShape *BenchWindow::hole(int row, int position) const
@@ -180,7 +180,7 @@ TShape *BenchWindow::hole(int row, int position) const
 
 TShape *BenchWindow::palettePeg(int index) const
 {
-    return static_cast<TShape *>(findByTag(*form_->Panel14, index));
+    return static_cast<TShape *>(findByTag(*test::FormControls(*form_).Panel14, index));
 }
 
 QPoint BenchWindow::centreOf(QWidget *w) const
@@ -218,7 +218,7 @@ void BenchWindow::dragPeg(QWidget *from, QWidget *to)
 
 void BenchWindow::fillRow(const Guess &guess)
 {
-    const int n = form_->controller().tirada;
+    const int n = WindowView(*form_).game().tirada;
     for (int p = 1; p <= 4; ++p)
         dragPeg(palettePeg(guess[std::size_t(p - 1)]), hole(n, p));
 }
@@ -226,7 +226,7 @@ void BenchWindow::fillRow(const Guess &guess)
 BenchWindow::Guess BenchWindow::code() const
 {
     Guess g{};
-    const Code &code = form_->controller().combinacion;
+    const Code &code = WindowView(*form_).game().combinacion;
     for (std::size_t i = 0; i < g.size(); ++i)
         g[i] = int(std::find(kPalette.begin(), kPalette.end(), code[i]) - kPalette.begin()) + 1;
     return g;
@@ -248,14 +248,14 @@ void BenchWindow::playGame(bool win, int wrongRowsBeforeWin)
     const int wrongRows = win ? wrongRowsBeforeWin : kRows;
     for (int n = 0; n < wrongRows; ++n) {
         fillRow(wrongGuess());
-        click(form_->Button1);
+        click(test::FormControls(*form_).Button1);
         QCoreApplication::processEvents();
     }
     if (win) {
         fillRow(code());
-        click(form_->Button1);
+        click(test::FormControls(*form_).Button1);
         QCoreApplication::processEvents();
-        click(form_->Button3); // the photo of the won board
+        click(test::FormControls(*form_).Button3); // the photo of the won board
         QCoreApplication::processEvents();
     }
 }

@@ -2,11 +2,13 @@
 
 #include "DonationLink.h"
 #include "FolderOpener.h"
+#include "FormControls.h"
 #include "ImageButton.h"
 #include "SwappableClocks.h"
 #include "TPanel.h"
 #include "TShape.h"
 #include "Uinicio.h"
+#include "WindowView.h"
 #include "ayuda.h"
 
 #include <QApplication>

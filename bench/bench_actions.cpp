@@ -100,6 +100,7 @@ int main(int argc, char *argv[])
 
     BenchWindow w;
     TForm1 &f = w.form();
+    const test::FormControls ui(f);
     RepaintTimer timer(app);
     HelpCloser closer(app, w);
 
@@ -131,26 +132,26 @@ int main(int argc, char *argv[])
     int checksInGame = 0;
     for (int i = 0; i < warmUp + iterations; ++i) {
         if (checksInGame == kRows) {
-            w.click(f.Button2);
+            w.click(ui.Button2);
             checksInGame = 0;
         }
         w.fillRow(w.wrongGuess());
         timer.start();
-        w.click(f.Button1);
+        w.click(ui.Button1);
         const double t = timer.finish();
         ++checksInGame;
         if (i >= warmUp)
             record(check, t, timer);
     }
-    w.click(f.Button2);
+    w.click(ui.Button2);
 
     // "Reiniciar" in a game under way: one row played, the clock running.
     Samples restart{QStringLiteral("\"Reiniciar\" with a game under way")};
     for (int i = 0; i < warmUp + iterations; ++i) {
         w.fillRow(w.wrongGuess());
-        w.click(f.Button1);
+        w.click(ui.Button1);
         timer.start();
-        w.click(f.Button2);
+        w.click(ui.Button2);
         const double t = timer.finish();
         if (i >= warmUp)
             record(restart, t, timer);
@@ -159,26 +160,26 @@ int main(int argc, char *argv[])
     // A tick of the clock as Timer1 delivers it, a second later each time.
     Samples tick{QStringLiteral("Clock tick (Timer1 → Timer1Timer → repaint)")};
     w.fillRow(w.wrongGuess());
-    w.click(f.Button1);
-    if (!f.Timer1->isActive())
+    w.click(ui.Button1);
+    if (!ui.Timer1->isActive())
         qFatal("the clock did not start");
     for (int i = 0; i < warmUp + iterations; ++i) {
         ++seconds;
         timer.start();
-        QTimerEvent tickEvent(f.Timer1->timerId());
-        QCoreApplication::sendEvent(f.Timer1, &tickEvent);
+        QTimerEvent tickEvent(ui.Timer1->timerId());
+        QCoreApplication::sendEvent(ui.Timer1, &tickEvent);
         const double t = timer.finish();
         if (i >= warmUp)
             record(tick, t, timer);
     }
-    w.click(f.Button2);
+    w.click(ui.Button2);
 
     // The help window: "Ayuda del juego", drawn, then "Cerrar", until the main window is redrawn.
     Samples help{QStringLiteral("Open and close the help window")};
     for (int i = 0; i < warmUp + iterations; ++i) {
         closer.arm();
         timer.start();
-        w.click(f.Button5);
+        w.click(ui.Button5);
         const double t = timer.finish();
         if (w.help().isVisible())
             qFatal("the help window did not close");

@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
 
     BenchWindow w;
     TForm1 &f = w.form();
+    const test::FormControls ui(f);
     const MemoryFigures shown = memoryNow();
     std::fprintf(stderr, "shown: HWM %.0f KiB, RSS %.0f KiB, heap %.0f KiB\n", shown.peakResident,
                  shown.resident, shown.heapInUse);
@@ -34,7 +35,7 @@ int main(int argc, char *argv[])
         w.playGame(g % 2 == 1, 2 + g % 4);
         if (w.messages() != messagesBefore + 1)
             qFatal("game %d did not end with its message", g);
-        w.click(f.Button2);
+        w.click(ui.Button2);
         runEventsFor(20);
         const MemoryFigures m = memoryNow();
         std::fprintf(stderr, "after game %2d: HWM %.0f KiB, RSS %.0f KiB, heap %.0f KiB\n", g,

@@ -219,14 +219,15 @@ int main(int argc, char *argv[])
 
     BenchWindow w;
     TForm1 &f = w.form();
+    const test::FormControls ui(f);
     TimerCounter counter;
     runEventsFor(1000); // start-up's own late work is not idle time
 
     const Phase stopped = measure(app, counter, seconds);
 
     w.fillRow(w.wrongGuess());
-    w.click(f.Button1);
-    if (!f.Timer1->isActive())
+    w.click(ui.Button1);
+    if (!ui.Timer1->isActive())
         qFatal("the clock did not start");
     runEventsFor(300);
     const Phase running = measure(app, counter, seconds);

@@ -19,11 +19,13 @@
 #include "Tags.h"
 #include "TextLabel.h"
 #include "Uinicio.h"
+#include "WindowView.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFontInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -33,6 +35,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace cromadix
 {
@@ -90,41 +93,105 @@ TPanel &rowTagged(TPanel &panel, int tag)
     return static_cast<TPanel &>(*found);
 }
 
-TShape &paletteHolding(TForm1 &form, TColor colour)
+template <typename T> T &named(const QWidget &form, const char *name)
 {
-    for (int i = 0; i < form.Panel14->childCount(); ++i) {
-        auto &peg = static_cast<TShape &>(form.Panel14->child(i));
+    T *found = form.findChild<T *>(QLatin1String(name));
+    if (!found)
+        fail("a control is missing from the window");
+    return *found;
+}
+
+// The window's controls the position is played on and the picture is cut from.
+struct Controls {
+    explicit Controls(const TForm1 &form)
+        : Panel1(named<TPanel>(form, "Panel1")), Panel14(named<TPanel>(form, "Panel14")),
+          Panel15(named<TPanel>(form, "Panel15")), Panel16(named<TPanel>(form, "Panel16")),
+          Label1(named<TextLabel>(form, "Label1")), Label3(named<QLabel>(form, "Label3")),
+          Button1(named<ImageButton>(form, "Button1")),
+          Button2(named<ImageButton>(form, "Button2")),
+          Button5(named<ImageButton>(form, "Button5")), Timer1(named<QTimer>(form, "Timer1"))
+    {
+    }
+    TPanel &Panel1, &Panel14, &Panel15, &Panel16;
+    TextLabel &Label1;
+    QLabel &Label3;
+    ImageButton &Button1, &Button2, &Button5;
+    QTimer &Timer1;
+};
+
+// The draws that give kCode: each pick is the index of the code's next colour among the colours
+// not yet drawn, kept in palette order.
+class DrawsOfTheCode : public IndexSource
+{
+public:
+    DrawsOfTheCode()
+    {
+        std::vector<TColor> left(kPalette.begin(), kPalette.end());
+        for (TColor c : kCode) {
+            const auto at = std::find(left.begin(), left.end(), c);
+            picks_.push_back(int(at - left.begin()));
+            left.erase(at);
+        }
+    }
+    void Randomize() override {}
+    int next(int n) override
+    {
+        if (next_ >= picks_.size() || picks_[next_] >= n)
+            fail("the window drew more codes than the position's");
+        return picks_[next_++];
+    }
+
+private:
+    std::vector<int> picks_;
+    std::size_t next_ = 0;
+};
+
+// The palette key (1..8) of the peg that holds |colour|.
+int paletteKeyOf(const Controls &c, TColor colour)
+{
+    for (int i = 0; i < c.Panel14.childCount(); ++i) {
+        const BoardControl &peg = c.Panel14.child(i);
         if (peg.colour() == colour)
-            return peg;
+            return peg.tag();
     }
     fail("the palette lacks a colour the position needs");
 }
 
-// Plays the position through the window's own handlers, the way a player's drags and clicks
-// would reach them.
+void pressKey(QWidget &form, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
+                    QString(QChar(u'0' + (key - Qt::Key_0))));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(&form, &press);
+    QApplication::sendEvent(&form, &release);
+}
+
+// Plays the position as a player at the keyboard would: the guesses' colours by their palette
+// keys, the check button, a tick of the clock; then shows the code, which the help talks about.
 void playPosition(TForm1 &form, QDateTime &now, qint64 &steadyMs)
 {
-    GameController &game = form.controller();
-    game.combinacion = kCode;
+    const Controls c(form);
     const QDateTime start = now;
     const qint64 startMs = steadyMs;
     for (const Code &guess : kGuesses) {
-        TPanel &row = rowTagged(*form.Panel1, game.tirada);
-        for (int p = 0; p < kCodeLength; ++p)
-            form.Shape5DragDrop(pegTagged(row, holeTag(p + 1)), paletteHolding(form, guess[p]));
-        if (!form.Button1->isEnabled())
+        for (TColor colour : guess)
+            pressKey(form, Qt::Key(Qt::Key_0 + paletteKeyOf(c, colour)));
+        if (!c.Button1.isEnabled())
             fail("the check button stayed off with a full row");
-        form.Button1->click();
+        c.Button1.click();
     }
     now = start.addSecs(kElapsedSeconds);
     steadyMs = startMs + kElapsedSeconds * 1000;
-    form.Timer1Timer();
-    form.Timer1->stop();
-    game.MostrarCombinacion();
+    QMetaObject::invokeMethod(&c.Timer1, "timeout", Qt::DirectConnection);
+    c.Timer1.stop();
+    for (int i = 0; i < kCodeLength; ++i)
+        c.Panel15.child(i).setColour(kCode[std::size_t(i)]);
+    // The keys gave the palette the focus; the picture shows the board as the mouse leaves it.
+    c.Panel14.clearFocus();
 
-    if (game.tirada != 4 || form.Button1->isEnabled())
+    if (WindowView(form).game().tirada != 4 || c.Button1.isEnabled())
         fail("the game did not reach row 4 with the check button off");
-    if (form.Label3->text() != kElapsedText)
+    if (c.Label3.text() != kElapsedText)
         fail("the clock does not read 0:01:02");
 }
 
@@ -159,7 +226,7 @@ class HelpPicture
 {
 public:
     HelpPicture(const Grab &grab, TForm1 &form)
-        : grab_(grab), form_(form), picture_(kPictureSize, QImage::Format_RGB32)
+        : grab_(grab), form_(form), c_(form), picture_(kPictureSize, QImage::Format_RGB32)
     {
         picture_.fill(kBackground);
     }
@@ -205,9 +272,9 @@ private:
     void drawSecretRowAndClock()
     {
         const QPoint secretAt(404, 86);
-        p_->drawImage(QPoint(422, 68), grab_.part(form_.Label1));
-        p_->drawImage(secretAt, grab_.part(form_.Panel15));
-        const QImage clock = grab_.part(form_.Label3);
+        p_->drawImage(QPoint(422, 68), grab_.part(&c_.Label1));
+        p_->drawImage(secretAt, grab_.part(&c_.Panel15));
+        const QImage clock = grab_.part(&c_.Label3);
         const QPoint clockAt(422, 134);
         p_->drawImage(clockAt, clock);
 
@@ -267,22 +334,22 @@ private:
     {
         BoardPlace place;
         place.board = QPoint(8, 338);
-        place.keyColumnX = place.board.x() + (form_.Panel16->x() - form_.Panel1->x());
+        place.keyColumnX = place.board.x() + (c_.Panel16.x() - c_.Panel1.x());
         for (int n = 1; n <= kRowsShown; ++n) {
             const int y = place.board.y() + (kRowsShown - n) * kRowPitch;
-            const TPanel &row = rowTagged(*form_.Panel1, n);
+            const TPanel &row = rowTagged(c_.Panel1, n);
             p_->drawImage(QPoint(place.board.x(), y), grab_.part(&row));
-            const TPanel &keys = rowTagged(*form_.Panel16, n);
+            const TPanel &keys = rowTagged(c_.Panel16, n);
             const QRect keysAt =
                 keys.isVisible()
                     ? QRect(keys.mapTo(&form_, QPoint(0, 0)), keys.size())
-                    : QRect(QPoint(form_.Panel16->x(), row.mapTo(&form_, QPoint(0, 0)).y()),
+                    : QRect(QPoint(c_.Panel16.x(), row.mapTo(&form_, QPoint(0, 0)).y()),
                             keys.size());
             p_->drawImage(QPoint(place.keyColumnX, y), grab_.image.copy(keysAt));
         }
         place.bottom = place.board.y() + kRowsShown * kRowPitch;
         place.palette = QPoint(8, place.bottom + 14);
-        p_->drawImage(place.palette, grab_.part(form_.Panel14));
+        p_->drawImage(place.palette, grab_.part(&c_.Panel14));
         return place;
     }
 
@@ -295,8 +362,8 @@ private:
                   QPointF(active.left() + 24, place.board.y() + 8));
 
         // Down the gap between the rows and their key rows, to the palette.
-        const qreal gapX = place.board.x() + form_.Panel1->width() +
-                           (place.keyColumnX - place.board.x() - form_.Panel1->width()) / 2.0;
+        const qreal gapX = place.board.x() + c_.Panel1.width() +
+                           (place.keyColumnX - place.board.x() - c_.Panel1.width()) / 2.0;
         const QRectF selection = drawCallout(*p_, QPointF(active.right() + 16, kNotesTop),
                                              {QStringLiteral("Panel de selección")});
         p_->setPen(QPen(Qt::black, 1.2));
@@ -315,7 +382,7 @@ private:
     void drawButtons(const BoardPlace &place)
     {
         const QPoint helpAt(layout::kButton5.x(), 346);
-        p_->drawImage(helpAt, grab_.part(form_.Button5));
+        p_->drawImage(helpAt, grab_.part(&c_.Button5));
         const qreal helpMiddle = helpAt.x() + 108;
         const QRectF helpNote =
             drawCallout(*p_, QPointF(helpMiddle, kNotesTop), {QStringLiteral("Muestra esta ayuda")},
@@ -325,8 +392,8 @@ private:
 
         const QPoint checkAt(layout::kButton1.x(), place.bottom + 6);
         const QPoint restartAt(layout::kButton2.x(), place.bottom + 6);
-        p_->drawImage(checkAt, grab_.part(form_.Button1));
-        p_->drawImage(restartAt, grab_.part(form_.Button2));
+        p_->drawImage(checkAt, grab_.part(&c_.Button1));
+        p_->drawImage(restartAt, grab_.part(&c_.Button2));
 
         const QRectF restartNote = drawCallout(
             *p_, QPointF(600, 404),
@@ -354,6 +421,7 @@ private:
 
     const Grab &grab_;
     TForm1 &form_;
+    const Controls c_;
     QImage picture_;
     QPainter *p_ = nullptr;
 };
@@ -388,7 +456,7 @@ void prepareForGrab(TForm1 &form)
     windowPalette.setColor(QPalette::Window, kBackground);
     form.setPalette(windowPalette);
     for (int n = 1; n <= kRowsShown; ++n) {
-        TPanel &keys = rowTagged(*form.Panel16, n);
+        TPanel &keys = rowTagged(Controls(form).Panel16, n);
         for (int k = 1; k <= kCodeLength; ++k) {
             TShape &peg = pegTagged(keys, k);
             if (peg.colour() == clBtnFace) {
@@ -415,7 +483,8 @@ int run(const QStringList &args)
     NoFolders folders;
     NoUrls urls;
     WindowOptions options;
-    options.seed = 1;
+    DrawsOfTheCode draws;
+    options.random = &draws;
     options.photosParent = photos.path();
     options.folderOpener = &folders;
     options.urlOpener = &urls;

@@ -197,12 +197,12 @@ BoardAccessibility::BoardAccessibility(TForm1 &window)
     window_.Panel16->setAccessibleName(texts::kKeyColumn);
     window_.Panel14->setAccessibleName(texts::kPalette);
 
-    window_.board().label3->accessibleName = [](const QString &caption) {
+    window_.board_.label3->accessibleName = [](const QString &caption) {
         return texts::kClock.arg(caption.isEmpty() ? texts::kClockNotStarted : caption);
     };
     window_.Label3->setAccessibleName(
-        window_.board().label3->accessibleName(window_.board().label3->caption()));
-    window_.board().label2->accessibleName = oneLine;
+        window_.board_.label3->accessibleName(window_.board_.label3->caption()));
+    window_.board_.label2->accessibleName = oneLine;
     window_.Label2->setAccessibleDescription(texts::kResult);
     window_.Edit1->setAccessibleName(texts::kNameBox);
     window_.Edit1->rightButton()->setAccessibleName(texts::kClearName);
@@ -220,7 +220,7 @@ BoardAccessibility::BoardAccessibility(TForm1 &window)
 QStringList BoardAccessibility::rowInPlay() const
 {
     QStringList names;
-    if (BoardControl *row = window_.controller().panelActual)
+    if (BoardControl *row = window_.game.panelActual)
         for (int p = 1; p <= kCodeLength; ++p)
             if (auto *hole = static_cast<TShape *>(findByTag(*row, holeTag(p))))
                 names << pegName(*hole);
@@ -240,12 +240,12 @@ void BoardAccessibility::announceMove(const QStringList &before)
 
 void BoardAccessibility::announceCheck(int n)
 {
-    const GameController &game = window_.controller();
+    const GameController &game = window_.game;
     QStringList parts;
     if (auto *keys = static_cast<TPanel *>(findByTag(*window_.Panel16, n)); keys && n >= 1)
         parts << texts::kRowChecked.arg(n).arg(keysOf(*keys));
     if (!window_.Label2->isHidden()) {
-        parts << panelName(*window_.Panel15) << oneLine(window_.board().label2->caption());
+        parts << panelName(*window_.Panel15) << oneLine(window_.board_.label2->caption());
     } else if (game.tirada != n) {
         parts << texts::kRowInPlay.arg(game.tirada);
     }
@@ -255,8 +255,7 @@ void BoardAccessibility::announceCheck(int n)
 
 void BoardAccessibility::announceNewGame()
 {
-    announce(texts::kNewGame + QStringLiteral(". ") +
-             texts::kRowInPlay.arg(window_.controller().tirada));
+    announce(texts::kNewGame + QStringLiteral(". ") + texts::kRowInPlay.arg(window_.game.tirada));
 }
 
 void BoardAccessibility::announceSymbols(bool shown)

@@ -4,6 +4,7 @@
 #include "Colours.h"
 #include "DesktopOpeners.h"
 #include "DonationLink.h"
+#include "EndOfGameBox.h"
 #include "ErrorBox.h"
 #include "FolderOpener.h"
 #include "FolderState.h"
@@ -39,36 +40,7 @@
 namespace cromadix
 {
 
-namespace
-{
-
 using namespace layout;
-
-// The end-of-game box: placed by Qt in the middle of the screen, as a box with no parent is, yet
-// a dialog of |owner| for the desktop (X11's WM_TRANSIENT_FOR, Wayland's xdg_toplevel parent), so
-// a compositor never lets it fall behind the window that waits for it. The tie is made once Qt
-// has placed it: made before, it would centre the box on the owner instead.
-class EndOfGameBox : public QMessageBox
-{
-public:
-    EndOfGameBox(const QString &text, QWidget &owner)
-        : QMessageBox(QMessageBox::NoIcon, texts::kAppTitle, text, QMessageBox::Ok), owner_(owner)
-    {
-    }
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QMessageBox::showEvent(event);
-        if (QWindow *window = windowHandle())
-            window->setTransientParent(owner_.windowHandle());
-    }
-
-private:
-    QWidget &owner_;
-};
-
-} // namespace
 
 // What the rows of the board, or of the key column, are like: which members they fill, where
 // their panels stand and what their pegs are.
@@ -87,18 +59,14 @@ struct TForm1::RowDesign {
     bool captioned;
 };
 
-namespace
-{
-
-// The named members by their numbers: kPanels[n - 1] is PanelN, kShapes[n - 1] is ShapeN.
-TPanel *TForm1::*const kPanels[28] = {
+TPanel *TForm1::*const TForm1::kPanels[28] = {
     &TForm1::Panel1,  &TForm1::Panel2,  &TForm1::Panel3,  &TForm1::Panel4,  &TForm1::Panel5,
     &TForm1::Panel6,  &TForm1::Panel7,  &TForm1::Panel8,  &TForm1::Panel9,  &TForm1::Panel10,
     &TForm1::Panel11, &TForm1::Panel12, &TForm1::Panel13, &TForm1::Panel14, &TForm1::Panel15,
     &TForm1::Panel16, &TForm1::Panel17, &TForm1::Panel18, &TForm1::Panel19, &TForm1::Panel20,
     &TForm1::Panel21, &TForm1::Panel22, &TForm1::Panel23, &TForm1::Panel24, &TForm1::Panel25,
     &TForm1::Panel26, &TForm1::Panel27, &TForm1::Panel28};
-TShape *TForm1::*const kShapes[108] = {
+TShape *TForm1::*const TForm1::kShapes[108] = {
     &TForm1::Shape1,   &TForm1::Shape2,   &TForm1::Shape3,   &TForm1::Shape4,   &TForm1::Shape5,
     &TForm1::Shape6,   &TForm1::Shape7,   &TForm1::Shape8,   &TForm1::Shape9,   &TForm1::Shape10,
     &TForm1::Shape11,  &TForm1::Shape12,  &TForm1::Shape13,  &TForm1::Shape14,  &TForm1::Shape15,
@@ -122,13 +90,16 @@ TShape *TForm1::*const kShapes[108] = {
     &TForm1::Shape101, &TForm1::Shape102, &TForm1::Shape103, &TForm1::Shape104, &TForm1::Shape105,
     &TForm1::Shape106, &TForm1::Shape107, &TForm1::Shape108};
 
+TShape *&TForm1::shapeNumbered(int number)
+{
+    return this->*kShapes[number - 1];
+}
+
+namespace
+{
+
 constexpr int kFirstPalettePeg = 49; // Shape49..Shape56
 constexpr int kFirstSecretPeg = 57;  // Shape57..Shape60
-
-TShape *&shapeOf(TForm1 &form, int number)
-{
-    return form.*kShapes[number - 1];
-}
 
 // The window font's face at a designed size.
 QFont fontOf(const QWidget *w, int pixels, bool bold)
@@ -185,7 +156,8 @@ long long TimerClock::steadyMs() const
 TForm1::TForm1(Options options, QWidget *parent)
     : QWidget(parent), Timer1(new QTimer(this)), options_(std::move(options)),
       clock_(*Timer1, options_.now, options_.steady), random_(options_.seed),
-      game(board_, clock_, random_, LocaleFormats::fromLocaleName(gameLocale("LC_TIME"))),
+      game(board_, clock_, options_.random ? *options_.random : random_,
+           LocaleFormats::fromLocaleName(gameLocale("LC_TIME"))),
       drag_(
           *this, [this](TShape &t, TShape &s) { return dragOver(t, s); },
           [this](TShape &t, TShape &s) { dragDrop(t, s); })
@@ -273,7 +245,7 @@ TPanel *TForm1::buildRows(const char *name, const QRect &geometry, const RowDesi
         for (int p = 1; p <= kCodeLength; ++p) {
             const int shape = design.firstShape + kCodeLength * (place - 1) + p - 1;
             auto *peg = new TShape(design.role, design.pegTag(p), design.colour, row);
-            shapeOf(*this, shape) = peg;
+            shapeNumbered(shape) = peg;
             peg->setObjectName(QStringLiteral("Shape%1").arg(shape));
             peg->setGeometry(QRect(QPoint(design.lefts[p - 1], design.pegTop), design.pegSize));
             if (peg->draggable())
@@ -310,7 +282,7 @@ void TForm1::buildPaletteAndSecretRow()
     for (int i = 1; i <= kPaletteSize; ++i) {
         const int shape = kFirstPalettePeg + i - 1;
         auto *peg = new TShape(TShape::Role::Palette, i, kPalette[std::size_t(i - 1)], Panel14);
-        shapeOf(*this, shape) = peg;
+        shapeNumbered(shape) = peg;
         peg->setObjectName(QStringLiteral("Shape%1").arg(shape));
         peg->setGeometry(
             QRect(QPoint(kPaletteLeft + kPaletteStep * (i - 1), kPaletteTop), kPalettePegSize));
@@ -324,7 +296,7 @@ void TForm1::buildPaletteAndSecretRow()
     for (int i = 0; i < kCodeLength; ++i) {
         const int shape = kFirstSecretPeg + i;
         auto *peg = new TShape(TShape::Role::Secret, kSecretPegTag, clSilver, Panel15);
-        shapeOf(*this, shape) = peg;
+        shapeNumbered(shape) = peg;
         peg->setObjectName(QStringLiteral("Shape%1").arg(shape));
         peg->setGeometry(QRect(QPoint(kSecretLefts[i], kSecretTop), kHoleSize));
         Panel15->list(peg);
@@ -635,18 +607,10 @@ void TForm1::dragDrop(TShape &target, TShape &source)
 
 void TForm1::ShowMessage(const QString &text)
 {
-    if (options_.messageBox) {
+    if (options_.messageBox)
         options_.messageBox(text);
-        return;
-    }
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    EndOfGameBox box(shown, *this);
-    box.setObjectName(QStringLiteral("ShowMessage"));
-    box.setWindowModality(Qt::ApplicationModal);
-    // Centred on the screen that shows the game, within what its panels leave.
-    box.setScreen(screenOf(*this));
-    box.exec();
+    else
+        showEndOfGameBox(*this, text);
 }
 
 } // namespace cromadix

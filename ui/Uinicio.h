@@ -64,6 +64,7 @@ private:
 // What tests may set when they build the main window; the program leaves it all as it is.
 struct WindowOptions {
     std::optional<std::uint32_t> seed; // fixed draws; otherwise seeded once per run
+    IndexSource *random = nullptr;     // the draws themselves, in place of the seeded source
     QString photosParent;              // the folder that holds "fotos"; the executable's by default
     QString picturesFolder;            // the player's pictures folder; the system's by default
     FolderOpener *folderOpener = nullptr;
@@ -75,13 +76,13 @@ struct WindowOptions {
 };
 
 // The main window: the board, the key column, the palette, the secret row, the labels and the
-// buttons; a thin layer that hands every event to the game controller.
+// buttons; a thin layer that hands every event to the game controller. Its controls are its own:
+// others find one by its object name, and read the rest through a WindowView.
 class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
     using Options = WindowOptions;
-    struct RowDesign; // the members, panels and pegs of a column of rows
 
     explicit TForm1(Options options = {}, QWidget *parent = nullptr);
     ~TForm1() override;
@@ -89,6 +90,12 @@ public:
     // Also tells it the keys, for a screen reader.
     void setHelpWindow(Tfayuda *help);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
+private slots:
     // Event handlers.
     void FormCreate();
     void FormShow();
@@ -103,29 +110,11 @@ public:
     void Edit1RightButtonClick();
     void Image1Click();
     void Panel14MouseEnter();
-    void Shape49MouseEnter(TShape *peg);
-    bool Shape49DragOver(TShape &target, TShape &source);
-    bool Shape5DragOve(TShape &target, TShape &source);
-    void Shape49DragDrop(TShape &target, TShape &source);
-    void Shape5DragDrop(TShape &target, TShape &source);
     void CargarCursores();
 
-    // The end-of-game message box: modal, no icon, one OK, titled "Cromadix", unless the
-    // options give another.
-    void ShowMessage(const QString &text);
-
-    GameController &controller() { return game; }
-    const GameController &controller() const { return game; }
-    const PegDrag &drag() const { return drag_; }
-    WindowBoard &board() { return board_; }
-    const QString &photosPath() const { return path; }
-
     // Additions for players (UinicioAids.cpp): colour symbols, keyboard play, a screen reader.
-    bool symbolsShown() const { return symbols_; }
     // Shows or hides the colour symbols and remembers the choice for the next runs.
     void setSymbolsShown(bool shown);
-    BoardMenu &boardMenu() { return *boardMenu_; }
-    const BoardAccessibility &accessibility() const { return *accessibility_; }
     // "Teclado…": the keys, in a box.
     void showKeys();
 
@@ -133,26 +122,35 @@ public:
     void hintChosen();       // "Pista", or the key P
     void giveUpChosen();     // "Rendirse"
     void statisticsChosen(); // "Estadísticas…": the record, in a modal dialog
-    RecordStore &recordStore();
-    StatsDialog *statsDialog() const { return stats_; } // null until first opened
-
-    // The game in play kept for the next start (UinicioKeep.cpp), in the record's folder.
-    GameKeeper &gameKeeper() { return *keeper_; }
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class WindowView;
+    friend class BoardAccessibility;
+    struct RowDesign; // the members, panels and pegs of a column of rows
+
+    void Shape49MouseEnter(TShape *peg);
+    // The drag's handlers: whether |target| takes |source|, and the drop.
+    bool Shape49DragOver(TShape &target, TShape &source);
+    bool Shape5DragOve(TShape &target, TShape &source);
+    void Shape49DragDrop(TShape &target, TShape &source);
+    void Shape5DragDrop(TShape &target, TShape &source);
+
+    // The end-of-game message box: modal, no icon, one OK, titled "Cromadix", unless the
+    // options give another.
+    void ShowMessage(const QString &text);
+
     class RecordKeeper;
     void setUpRecord();
     void tellAboutRecord(const std::optional<QString> &message);
     void tellWhenDrawn(const QString &problem); // in a box once the window has been drawn
-    RecordKeeper *recordKeeper_ = nullptr;      // a child of the window, holding the record
+    RecordStore &recordStore() const;
+    RecordKeeper *recordKeeper_ = nullptr; // a child of the window, holding the record
     QAction *hintAction_ = nullptr;
     QAction *giveUpAction_ = nullptr;
-    StatsDialog *stats_ = nullptr;
-    bool closing_ = false; // closing asks nothing and shows nothing
+    StatsDialog *stats_ = nullptr; // null until first opened
+    bool closing_ = false;         // closing asks nothing and shows nothing
 
+    // The game in play kept for the next start (UinicioKeep.cpp), in the record's folder.
     void setUpKeeper();
     void startOrResume(); // the game's part of the first show
     void keepGame();      // after every change: the game as it now is, or none
@@ -161,11 +159,6 @@ private:
     bool restoring_ = false;
     int ticks_ = 0;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    bool event(QEvent *event) override;
-
-private:
     void buildWindow();
     TPanel *buildRows(const char *name, const QRect &geometry, const RowDesign &design);
     ImageButton *makeButton(const char *name, const QString &caption,
@@ -175,6 +168,7 @@ private:
     void buildKeyColumn();
     void buildPaletteAndSecretRow();
     void buildLabelsAndButtons();
+    TShape *&shapeNumbered(int number); // ShapeN, n in 1..108
     void connectHandlers();
     bool dragOver(TShape &target, TShape &source);
     void dragDrop(TShape &target, TShape &source);
@@ -187,7 +181,10 @@ private:
     void runKey(KeyMatch key);
     void addKeysItem();
 
-public:
+    // The named members by their numbers: kPanels[n - 1] is PanelN, kShapes[n - 1] is ShapeN.
+    static TPanel *TForm1::*const kPanels[28];
+    static TShape *TForm1::*const kShapes[108];
+
     // References to every control, named and declared as the window's layout orders them.
     ImageButton *Button1 = nullptr;
     TPanel *Panel1 = nullptr;
@@ -259,7 +256,6 @@ public:
     TextLabel *JvLinkLabel1 = nullptr;
     ClickableImage *Image1 = nullptr;
 
-private:
     QString path;                  // the photos folder, without a trailing separator
     bool photosInPictures = false; // path is in the player's pictures folder, made on first use
     Options options_;

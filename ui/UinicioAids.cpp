@@ -29,6 +29,7 @@ void TForm1::setUpPlayerAids()
 
     boardMenu_ = new BoardMenu(*this);
     symbolsAction_ = boardMenu_->addCheckable(texts::kShowSymbols, false);
+    symbolsAction_->setObjectName(QStringLiteral("symbolsAction"));
     // Shown beside the item; the key itself is read with the others, where typing in the name
     // box keeps it.
     symbolsAction_->setShortcut(keySequence(KeyAction::ToggleSymbols));

@@ -96,6 +96,7 @@ void TForm1::setUpRecord()
     boardMenu_->addAction(separator);
 
     hintAction_ = new QAction(texts::menuHint(), this);
+    hintAction_->setObjectName(QStringLiteral("hintAction"));
     // Shown beside the item; the key itself is read with the others, where typing in the name
     // box keeps it.
     hintAction_->setShortcut(keySequence(KeyAction::Hint));
@@ -105,11 +106,13 @@ void TForm1::setUpRecord()
     boardMenu_->addAction(hintAction_);
 
     giveUpAction_ = new QAction(texts::menuGiveUp(), this);
+    giveUpAction_->setObjectName(QStringLiteral("giveUpAction"));
     connect(giveUpAction_, &QAction::triggered, this,
             [this] { guarded(this, [this] { giveUpChosen(); }); });
     boardMenu_->addAction(giveUpAction_);
 
     auto *stats = new QAction(texts::menuStats(), this);
+    stats->setObjectName(QStringLiteral("statisticsAction"));
     connect(stats, &QAction::triggered, this,
             [this] { guarded(this, [this] { statisticsChosen(); }); });
     boardMenu_->addAction(stats);
@@ -120,7 +123,7 @@ void TForm1::setUpRecord()
     });
 }
 
-RecordStore &TForm1::recordStore()
+RecordStore &TForm1::recordStore() const
 {
     return recordKeeper_->store;
 }

@@ -1,6 +1,7 @@
 // The main window and its end-of-game box as the game shows them, on the platform the environment
 // chooses; the box closes itself and the program ends. wayland.sh runs it under a Wayland
 // compositor and reads the protocol it speaks.
+#include "EndOfGameBox.h"
 #include "Startup.h"
 #include "Uinicio.h"
 
@@ -30,6 +31,6 @@ int main(int argc, char *argv[])
             box->close();
     });
     closer.start();
-    form.ShowMessage(QStringLiteral("¡¡¡ LO SIENTO !!!"));
+    cromadix::showEndOfGameBox(form, QStringLiteral("¡¡¡ LO SIENTO !!!"));
     return 0;
 }

@@ -25,7 +25,7 @@ class PlayedBoard
 {
 public:
     virtual ~PlayedBoard() = default;
-    virtual GameController &game() = 0;
+    virtual const GameController &game() = 0;
     virtual BoardControl &rows() = 0;    // Panel1
     virtual BoardControl &palette() = 0; // Panel14
     virtual BoardControl &secret() = 0;  // Panel15
@@ -92,7 +92,7 @@ inline QString colourName(TColor c)
 // frozen: the last row still holds |finalGuess|, the row as checked, under its keys.
 inline QString brokenInvariant(PlayedBoard &b, const Code &finalGuess)
 {
-    GameController &g = b.game();
+    const GameController &g = b.game();
     const int n = g.tirada;
     if (n < 1 || n > kRows)
         return QStringLiteral("row in play %1 outside 1..12").arg(n);

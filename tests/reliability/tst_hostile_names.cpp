@@ -120,26 +120,27 @@ void HostileNamesTest::nameNeitherBreaksTheWindowNorLosesThePhoto()
 
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     const QDateTime wonAt(QDate(2013, 2, 21), QTime(18, 5, 9));
     w.now = [wonAt] { return wonAt; };
 
     switch (entry) {
     case Entry::SetText:
-        f.Edit1->setText(name);
+        ui.Edit1->setText(name);
         break;
     case Entry::Insert:
-        f.Edit1->insert(name);
+        ui.Edit1->insert(name);
         break;
     case Entry::Paste:
         QGuiApplication::clipboard()->setText(name);
-        f.Edit1->paste();
+        ui.Edit1->paste();
         break;
     case Entry::Keys:
-        f.Edit1->setFocus();
-        cromadix::test::typeText(f.Edit1, name);
+        ui.Edit1->setFocus();
+        cromadix::test::typeText(ui.Edit1, name);
         break;
     }
-    const QString text = f.Edit1->text();
+    const QString text = ui.Edit1->text();
     QCOMPARE(text, held);
 
     // Qt reads "[*]" in a window title as the place of the unsaved-changes mark, so the title
@@ -152,39 +153,39 @@ void HostileNamesTest::nameNeitherBreaksTheWindowNorLosesThePhoto()
     const QByteArray wrong = missingColours(w.code());
     for (int n = 1; n <= kRows; ++n) {
         w.fillRow(wrong.constData());
-        w.click(f.Button1);
+        w.click(ui.Button1);
     }
     QCOMPARE(w.messages, QStringList{QStringLiteral("¡¡¡ LO SIENTO !!!\r\n") + text +
                                      QStringLiteral("\r\n\r\n¡¡¡ Fallaste 12 intentos !!!")});
-    QVERIFY(f.Label2->isVisible());
+    QVERIFY(ui.Label2->isVisible());
     QString shownName = text; // the board breaks lines at CR LF as at LF
     shownName.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QCOMPARE(f.Label2->text(), QStringLiteral("¡¡¡ LO SIENTO !!!\n") + shownName +
-                                   QStringLiteral("\n\n¡¡¡ Fallaste 12 intentos !!!"));
-    f.Label2->grab(); // painted as it stands, under the sanitizers' eyes
+    QCOMPARE(ui.Label2->text(), QStringLiteral("¡¡¡ LO SIENTO !!!\n") + shownName +
+                                    QStringLiteral("\n\n¡¡¡ Fallaste 12 intentos !!!"));
+    ui.Label2->grab(); // painted as it stands, under the sanitizers' eyes
 
     // So does a won one, after a restart that keeps the name.
-    w.click(f.Button2);
-    QCOMPARE(f.Edit1->text(), text);
-    QVERIFY(f.Edit1->isVisible());
+    w.click(ui.Button2);
+    QCOMPARE(ui.Edit1->text(), text);
+    QVERIFY(ui.Edit1->isVisible());
     w.messages.clear();
     w.fillRow(w.code().constData());
-    w.click(f.Button1);
-    QVERIFY(f.controller().fin);
+    w.click(ui.Button1);
+    QVERIFY(WindowView(f).game().fin);
     QCOMPARE(w.messages.size(), 1);
     QVERIFY(w.messages[0].contains(QStringLiteral("\r\n¡¡¡ ENHORABUENA !!!\r\n") + text +
                                    QStringLiteral("\r\n¡¡¡ LO CONSEGUISTE !!!\r\n")));
     QCOMPARE(f.windowHandle()->title(), titleFor(text));
 
     // The photo lands directly in the folder, under the name cut to what the folder takes.
-    const QString folder = f.photosPath();
+    const QString folder = WindowView(f).photosPath();
     const QString fileName =
         QFileInfo(
             photoFilePath(folder, text, FormatDateTime(kPhotoStampFormat, toTDateTime(wonAt))))
             .fileName();
     QVERIFY(fileName.toUtf8().size() <= pathconf(folder.toLocal8Bit(), _PC_NAME_MAX));
     QVERIFY(!fileName.startsWith(u'.'));
-    const SeenBox box = w.clickAndReadBox(f.Button3);
+    const SeenBox box = w.clickAndReadBox(ui.Button3);
     const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
                                                        QDir::System | QDir::NoDotAndDotDot);
     QVERIFY2(!box.seen, qPrintable(box.text.left(300)));
@@ -195,13 +196,13 @@ void HostileNamesTest::nameNeitherBreaksTheWindowNorLosesThePhoto()
     QCOMPARE(QDir::cleanPath(info.absoluteFilePath()), folder + u'/' + fileName);
     const QSize size = f.size() * f.devicePixelRatio();
     QCOMPARE(info.size(), qint64(*bmp32FileSize(size.width(), size.height())));
-    QVERIFY(f.Button3->isHidden());
+    QVERIFY(ui.Button3->isHidden());
 
     // And the game goes on.
-    w.click(f.Button2);
-    QCOMPARE(f.controller().tirada, 1);
-    QVERIFY(f.Edit1->isVisible());
-    QCOMPARE(f.Edit1->text(), text);
+    w.click(ui.Button2);
+    QCOMPARE(WindowView(f).game().tirada, 1);
+    QVERIFY(ui.Edit1->isVisible());
+    QCOMPARE(ui.Edit1->text(), text);
 }
 
 CROMADIX_WIDGET_TEST_MAIN(HostileNamesTest)

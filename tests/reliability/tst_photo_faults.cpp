@@ -127,11 +127,12 @@ public:
     explicit FailingWindow(WindowFault fault) : fault_(fault)
     {
         TForm1 &f = *w.form;
+        const test::FormControls ui(f);
         w.now = [] { return kWonAt; };
-        QTest::keyClicks(f.Edit1, "Ana");
+        QTest::keyClicks(ui.Edit1, "Ana");
         w.fillRow(w.code().constData());
-        w.click(f.Button1);
-        folder = f.photosPath();
+        w.click(ui.Button1);
+        folder = WindowView(f).photosPath();
         photo = photoFilePath(folder, QStringLiteral("Ana"),
                               FormatDateTime(kPhotoStampFormat, toTDateTime(kWonAt)));
     }
@@ -361,14 +362,15 @@ void PhotoFaultsTest::windowKeepsThePhotoButtonUntilASaveWorks()
     QFETCH(WindowFault, fault);
     FailingWindow failing(fault);
     TForm1 &f = *failing.w.form;
-    QVERIFY(f.controller().fin);
-    QVERIFY(f.Button3->isVisible() && f.Button4->isVisible());
+    const test::FormControls ui(f);
+    QVERIFY(WindowView(f).game().fin);
+    QVERIFY(ui.Button3->isVisible() && ui.Button4->isVisible());
     QString whyNot;
     if (!failing.make(whyNot))
         QSKIP(qPrintable(whyNot));
     const auto before = snapshot(failing.w.dir.path());
 
-    const SeenBox box = failing.w.clickAndReadBox(failing.w.form->Button3);
+    const SeenBox box = failing.w.clickAndReadBox(failing.w.ui().Button3);
     QVERIFY2(box.seen, "no box told of the failure");
     QCOMPARE(box.title, QStringLiteral("Cromadix"));
     QCOMPARE(box.icon, QMessageBox::Critical);
@@ -377,20 +379,20 @@ void PhotoFaultsTest::windowKeepsThePhotoButtonUntilASaveWorks()
     QVERIFY2(box.text.startsWith(opening) && box.text.size() > opening.size() + 1 &&
                  box.text.endsWith(u'.'),
              qPrintable(box.text));
-    QVERIFY(f.Button3->isVisible());
-    QVERIFY(f.Button4->isVisible());
+    QVERIFY(ui.Button3->isVisible());
+    QVERIFY(ui.Button4->isVisible());
     QVERIFY(snapshot(failing.w.dir.path()) == before);
 
     // The fault goes away; the next press saves.
     QVERIFY(failing.clear());
-    const SeenBox none = failing.w.clickAndReadBox(failing.w.form->Button3);
+    const SeenBox none = failing.w.clickAndReadBox(failing.w.ui().Button3);
     QVERIFY2(!none.seen, qPrintable(none.text));
     const QSize size = f.size() * f.devicePixelRatio();
     QCOMPARE(QFileInfo(failing.photo).size(), qint64(*bmp32FileSize(size.width(), size.height())));
     QCOMPARE(QDir(failing.folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{QFileInfo(failing.photo).fileName()});
-    QVERIFY(f.Button3->isHidden());
-    QVERIFY(f.Button4->isVisible());
+    QVERIFY(ui.Button3->isHidden());
+    QVERIFY(ui.Button4->isVisible());
 }
 
 // The whole box in the player's language, the system's reason and the button included, also
@@ -408,7 +410,7 @@ void PhotoFaultsTest::errorBoxReadsWhollyInSpanish()
     if (!failing.make(whyNot))
         QSKIP(qPrintable(whyNot));
 
-    const SeenBox box = failing.w.clickAndReadBox(failing.w.form->Button3);
+    const SeenBox box = failing.w.clickAndReadBox(failing.w.ui().Button3);
     const QString reason = failing.spanishReason(spanish);
     QCOMPARE(box.text, QStringLiteral("No se puede guardar la foto \"%1\". %2.")
                            .arg(QDir::toNativeSeparators(failing.photo), reason));

@@ -24,7 +24,7 @@ public:
         game_.FormShow();
     }
 
-    GameController &game() override { return game_; }
+    const GameController &game() override { return game_; }
     BoardControl &rows() override { return board_.Panel1(); }
     BoardControl &palette() override { return board_.Panel14(); }
     BoardControl &secret() override { return board_.Panel15(); }

@@ -34,14 +34,14 @@ public:
         w.now = [this] { return now; };
     }
 
-    GameController &game() override { return w.form->controller(); }
-    BoardControl &rows() override { return *w.form->Panel1; }
-    BoardControl &palette() override { return *w.form->Panel14; }
-    BoardControl &secret() override { return *w.form->Panel15; }
-    BoardControl &keyRows() override { return *w.form->Panel16; }
-    bool checkEnabled() override { return w.form->Button1->isEnabled(); }
-    bool clockRunning() override { return w.form->Timer1->isActive(); }
-    QString name() override { return w.form->Edit1->text(); }
+    const GameController &game() override { return w.view().game(); }
+    BoardControl &rows() override { return *w.ui().Panel1; }
+    BoardControl &palette() override { return *w.ui().Panel14; }
+    BoardControl &secret() override { return *w.ui().Panel15; }
+    BoardControl &keyRows() override { return *w.ui().Panel16; }
+    bool checkEnabled() override { return w.ui().Button1->isEnabled(); }
+    bool clockRunning() override { return w.ui().Timer1->isActive(); }
+    QString name() override { return w.ui().Edit1->text(); }
 
     void drag(BoardControl &source, BoardControl &target) override
     {
@@ -51,9 +51,9 @@ public:
     void check() override
     {
         now = now.addMSecs(1500);
-        w.click(w.form->Button1);
+        w.click(w.ui().Button1);
     }
-    void restart() override { w.click(w.form->Button2); }
+    void restart() override { w.click(w.ui().Button2); }
     QStringList takeMessages() override { return std::exchange(w.messages, {}); }
     bool guardsDeadPegs() const override { return true; }
 
@@ -73,7 +73,7 @@ QString openAndCloseHelp(TForm1 &form, Tfayuda &help, bool byCloseBox)
         else
             help.Button1->click();
     });
-    QTest::mouseClick(form.Button5, Qt::LeftButton);
+    QTest::mouseClick(test::FormControls(form).Button5, Qt::LeftButton);
     if (!shown)
         return QStringLiteral("the help window did not show as the modal window");
     if (help.isVisible())
@@ -88,12 +88,14 @@ QString openAndCloseHelp(TForm1 &form, Tfayuda &help, bool byCloseBox)
 // is in the folder; then removes it, so the run does not fill the disk.
 QString savePhotoAndCheck(TForm1 &form, long &saved)
 {
-    const QString stamp = FormatDateTime(kPhotoStampFormat, form.controller().hora);
+    const test::FormControls ui(form);
+    const WindowView view(form);
+    const QString stamp = FormatDateTime(kPhotoStampFormat, view.game().hora);
     const QString fileName =
-        QFileInfo(photoFilePath(form.photosPath(), form.Edit1->text(), stamp)).fileName();
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
+        QFileInfo(photoFilePath(view.photosPath(), ui.Edit1->text(), stamp)).fileName();
+    QTest::mouseClick(ui.Button3, Qt::LeftButton);
 
-    QDir folder(form.photosPath());
+    QDir folder(view.photosPath());
     const QStringList entries =
         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     if (entries != QStringList{fileName})
@@ -113,7 +115,7 @@ QString savePhotoAndCheck(TForm1 &form, long &saved)
             .arg(size.height())
             .arg(photo.size());
     photo.close();
-    if (!form.Button3->isHidden() || form.Button4->isHidden())
+    if (!ui.Button3->isHidden() || ui.Button4->isHidden())
         return QStringLiteral("the photo buttons did not change after the save");
     ++saved;
     return QFile::remove(folder.filePath(fileName)) ? QString()
@@ -150,12 +152,13 @@ void SoakWindowTest::twoHundredGamesOnTheWindow()
                                QStringLiteral("../x"), QStringLiteral("Luis 😀")};
     player.onGameStart = [&]() -> QString {
         TForm1 &f = *play.w.form;
+        const test::FormControls ui(f);
         if (player.pick(3) == 0) {
             const QString name = names[player.pick(int(names.size()))];
-            f.Edit1->clear();
-            typeText(f.Edit1, name);
-            if (f.Edit1->text() != name)
-                return QStringLiteral("typed %1, the box holds %2").arg(name, f.Edit1->text());
+            ui.Edit1->clear();
+            typeText(ui.Edit1, name);
+            if (ui.Edit1->text() != name)
+                return QStringLiteral("typed %1, the box holds %2").arg(name, ui.Edit1->text());
         }
         if (player.pick(4) == 0) {
             ++helps;
@@ -165,10 +168,12 @@ void SoakWindowTest::twoHundredGamesOnTheWindow()
     };
     player.onWin = [&]() -> QString {
         TForm1 &f = *play.w.form;
+        const test::FormControls ui(f);
         if (player.pick(5) == 0) {
-            QTest::mouseClick(f.Button4, Qt::LeftButton);
+            QTest::mouseClick(ui.Button4, Qt::LeftButton);
             ++folderOpenings;
-            if (play.w.folders.opened.value(play.w.folders.opened.size() - 1) != f.photosPath())
+            if (play.w.folders.opened.value(play.w.folders.opened.size() - 1) !=
+                WindowView(f).photosPath())
                 return QStringLiteral("the photos folder was not opened");
         }
         return player.pick(8) == 0 ? QString() : savePhotoAndCheck(f, photos);

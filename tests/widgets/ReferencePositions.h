@@ -25,7 +25,7 @@ inline const char *const kReferenceGuesses[] = {"1234", "5678", "2143", "6587", 
 
 inline void pressCheck(Window &w)
 {
-    w.click(w.form->Button1);
+    w.click(w.ui().Button1);
 }
 
 // Plays n rows that do not win.
@@ -52,11 +52,11 @@ inline const QList<ReferencePosition> &referencePositions()
          [](Window &w) {
              playMissing(w, kRows);
              // The clock shows what its last tick wrote; one tick here makes that fixed.
-             w.form->Timer1Timer();
+             w.ui().tick();
          }},
         {"won",
          [](Window &w) {
-             QTest::keyClicks(w.form->Edit1, QStringLiteral("Ana"));
+             QTest::keyClicks(w.ui().Edit1, QStringLiteral("Ana"));
              playMissing(w, 1);
              w.fillRow(w.code().constData());
              pressCheck(w);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "BoardMenu.h"
 #include "DonationLink.h"
+#include "EndOfGameBox.h"
 #include "FolderOpener.h"
+#include "FormControls.h"
 #include "Guesses.h"
 #include "ImageButton.h"
 #include "ModalBox.h"
@@ -13,7 +16,9 @@
 #include "Tags.h"
 #include "TextLabel.h"
 #include "Uinicio.h"
+#include "WindowView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +97,10 @@ struct Window : SwappableClocks {
             return qobject_cast<T *>(form.get());
         return form->findChild<T *>(name);
     }
+    // The window's controls, found by their names, and what else it shows.
+    FormControls ui() const { return FormControls(*form); }
+    WindowView view() const { return WindowView(*form); }
+
     // The player's record of this window, which only a finished game writes.
     QString recordFolder() const { return dir.filePath(QStringLiteral("record")); }
 
@@ -107,10 +116,10 @@ struct Window : SwappableClocks {
 
     // The row panel or key-row panel tagged n. One the window lacks fails the test, which goes on
     // against a stand-in that belongs to no window instead of reading through a null pointer.
-    TPanel *row(int n) const { return present<TPanel>(findByTag(*form->Panel1, n), "row", n); }
+    TPanel *row(int n) const { return present<TPanel>(findByTag(*ui().Panel1, n), "row", n); }
     TPanel *keyRow(int n) const
     {
-        return present<TPanel>(findByTag(*form->Panel16, n), "key row", n);
+        return present<TPanel>(findByTag(*ui().Panel16, n), "key row", n);
     }
     TShape *hole(int n, int position) const
     {
@@ -122,7 +131,7 @@ struct Window : SwappableClocks {
     }
     TShape *palettePeg(int i) const
     {
-        return present<TShape>(findByTag(*form->Panel14, i), "palette peg", i);
+        return present<TShape>(findByTag(*ui().Panel14, i), "palette peg", i);
     }
 
     // A real drag with the mouse: press on source, move, release over target.
@@ -165,7 +174,7 @@ struct Window : SwappableClocks {
     // Fills the row in play from the palette with the colours of palette numbers ("1234").
     void fillRow(const char *digits)
     {
-        const int n = form->controller().tirada;
+        const int n = view().game().tirada;
         for (int p = 1; p <= kCodeLength; ++p)
             dragPeg(palettePeg(digits[p - 1] - '0'), hole(n, p));
     }
@@ -174,7 +183,7 @@ struct Window : SwappableClocks {
     QByteArray code() const
     {
         QByteArray digits;
-        for (TColor c : form->controller().combinacion)
+        for (TColor c : view().game().combinacion)
             digits +=
                 char('1' + (std::find(kPalette.begin(), kPalette.end(), c) - kPalette.begin()));
         return digits;
@@ -219,6 +228,34 @@ private:
             qFatal("the main window was never exposed");
     }
 };
+
+// The board's context menu of a main window.
+inline BoardMenu &boardMenu(const QWidget &form)
+{
+    auto *menu = form.findChild<BoardMenu *>();
+    if (!menu)
+        qFatal("the main window has no board menu");
+    return *menu;
+}
+
+// Chooses the window's menu item named |action|, as a click on it does.
+inline void choose(const QWidget &form, const char *action)
+{
+    auto *item = form.findChild<QAction *>(QLatin1String(action));
+    if (!item)
+        qFatal("the main window has no action named %s", action);
+    item->trigger();
+}
+
+// Chooses "Mostrar símbolos en las fichas" so that it ends |shown|, even when it already was.
+inline void chooseSymbols(const QWidget &form, bool shown)
+{
+    auto *item = form.findChild<QAction *>(QStringLiteral("symbolsAction"));
+    if (!item)
+        qFatal("the main window has no symbols item");
+    item->setChecked(!shown);
+    item->trigger();
+}
 
 // The player's settings and data of this test program, in a folder of its own that goes with
 // it: tests running side by side never see each other's choices nor the real player's.

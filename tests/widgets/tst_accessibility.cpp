@@ -90,7 +90,7 @@ void AccessibilityTest::pegsNamedByPlaceAndColour()
     w.dragPeg(w.palettePeg(7), w.hole(1, 3));
     QCOMPARE(nameOf(w.hole(1, 3)), QStringLiteral("Fila 1, posición 3: marrón"));
     QCOMPARE(nameOf(w.palettePeg(7)), QStringLiteral("Paleta, posición 7: vacío"));
-    auto *secret = static_cast<TShape *>(&w.form->Panel15->child(1));
+    auto *secret = static_cast<TShape *>(&w.ui().Panel15->child(1));
     QCOMPARE(nameOf(secret), QStringLiteral("Combinación secreta, posición 2: oculta"));
     auto *key = static_cast<TShape *>(findByTag(*w.keyRow(3), 2));
     QCOMPARE(nameOf(key), QStringLiteral("Fila 3, pista 2: sin pista"));
@@ -101,41 +101,42 @@ void AccessibilityTest::panelsLabelsAndButtonsNamedAndRoled()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     QCOMPARE(nameOf(w.row(3)), QStringLiteral("Fila 3"));
     QCOMPARE(accessible(w.row(3))->role(), QAccessible::Grouping);
     QVERIFY(accessible(w.row(3))->state().invisible);
     QVERIFY(!accessible(w.row(1))->state().invisible);
-    QCOMPARE(nameOf(f.Panel1), QStringLiteral("Tablero"));
-    QCOMPARE(nameOf(f.Panel16), QStringLiteral("Pistas"));
-    QCOMPARE(nameOf(f.Panel14), QStringLiteral("Paleta"));
-    QVERIFY(accessible(f.Panel14)->state().focusable);
+    QCOMPARE(nameOf(ui.Panel1), QStringLiteral("Tablero"));
+    QCOMPARE(nameOf(ui.Panel16), QStringLiteral("Pistas"));
+    QCOMPARE(nameOf(ui.Panel14), QStringLiteral("Paleta"));
+    QVERIFY(accessible(ui.Panel14)->state().focusable);
     // Until the first move the palette describes its keys (its tooltip).
-    QVERIFY(descriptionOf(f.Panel14).contains(QStringLiteral("Retroceso")));
-    QCOMPARE(nameOf(f.Panel15), QStringLiteral("Combinación secreta: oculta"));
-    QCOMPARE(nameOf(f.Label3), QStringLiteral("Tiempo: sin empezar"));
-    QCOMPARE(nameOf(f.Edit1), QStringLiteral("Nombre del jugador"));
-    QCOMPARE(nameOf(f.Edit1->rightButton()), QStringLiteral("Borrar el nombre"));
-    QCOMPARE(nameOf(f.Image1), QStringLiteral("Donar"));
+    QVERIFY(descriptionOf(ui.Panel14).contains(QStringLiteral("Retroceso")));
+    QCOMPARE(nameOf(ui.Panel15), QStringLiteral("Combinación secreta: oculta"));
+    QCOMPARE(nameOf(ui.Label3), QStringLiteral("Tiempo: sin empezar"));
+    QCOMPARE(nameOf(ui.Edit1), QStringLiteral("Nombre del jugador"));
+    QCOMPARE(nameOf(ui.Edit1->rightButton()), QStringLiteral("Borrar el nombre"));
+    QCOMPARE(nameOf(ui.Image1), QStringLiteral("Donar"));
 
     const struct {
         QWidget *button;
         const char *name;
         const char *description;
     } buttons[] = {
-        {f.Button1, "Comprobar", "Comprueba la fila en juego (Intro)"},
-        {f.Button2, "Reiniciar", "Empieza una partida nueva"},
-        {f.Button3, "Guardar foto de la partida", "Guarda una foto del tablero ganado"},
-        {f.Button4, "Abrir carpeta de fotos", "Abre la carpeta de las fotos"},
-        {f.Button5, "Ayuda del juego", "Abre la ayuda del juego (F1)"},
-        {f.Button6, "Salir", "Cierra el juego"},
+        {ui.Button1, "Comprobar", "Comprueba la fila en juego (Intro)"},
+        {ui.Button2, "Reiniciar", "Empieza una partida nueva"},
+        {ui.Button3, "Guardar foto de la partida", "Guarda una foto del tablero ganado"},
+        {ui.Button4, "Abrir carpeta de fotos", "Abre la carpeta de las fotos"},
+        {ui.Button5, "Ayuda del juego", "Abre la ayuda del juego (F1)"},
+        {ui.Button6, "Salir", "Cierra el juego"},
     };
     for (const auto &b : buttons) {
         QCOMPARE(nameOf(b.button), QString::fromUtf8(b.name));
         QCOMPARE(descriptionOf(b.button), QString::fromUtf8(b.description));
         QCOMPARE(accessible(b.button)->role(), QAccessible::Button);
     }
-    QVERIFY(accessible(f.Button1)->state().disabled);
-    QVERIFY(accessible(f.Button3)->state().invisible);
+    QVERIFY(accessible(ui.Button1)->state().disabled);
+    QVERIFY(accessible(ui.Button3)->state().invisible);
 }
 
 void AccessibilityTest::keyRowsNameTheirScore_data()
@@ -158,7 +159,7 @@ void AccessibilityTest::keyRowsNameTheirScore()
     QFETCH(QString, name);
     Window w;
     w.fillRow(guessFor(w.code(), pattern.constData()).constData());
-    w.click(w.form->Button1);
+    w.click(w.ui().Button1);
     QCOMPARE(nameOf(w.keyRow(1)), name);
     QCOMPARE(accessible(w.keyRow(1))->role(), QAccessible::Grouping);
     QVERIFY(!accessible(w.keyRow(1))->state().invisible);
@@ -168,6 +169,7 @@ void AccessibilityTest::movesAreHeardAsTheyHappen()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     w.keys("3");
@@ -175,7 +177,7 @@ void AccessibilityTest::movesAreHeardAsTheyHappen()
     QCOMPARE(nameOf(w.palettePeg(3)), QStringLiteral("Paleta, posición 3: vacío"));
     // The move is said at once, and the focus stays where the keyboard plays, the palette.
     QCOMPARE(heard(f), QStringLiteral("Fila 1, posición 1: azul"));
-    QVERIFY(accessible(f.Panel14)->state().focused);
+    QVERIFY(accessible(ui.Panel14)->state().focused);
 
     // A mouse move between holes: both holes are announced.
     w.dragPeg(w.hole(1, 1), w.hole(1, 3));
@@ -187,42 +189,43 @@ void AccessibilityTest::movesAreHeardAsTheyHappen()
     QCOMPARE(heard(f), QStringLiteral("Fila 1, posición 3: vacío"));
 
     // The fourth colour enables "Comprobar", and its state says so.
-    QVERIFY(accessible(f.Button1)->state().disabled);
+    QVERIFY(accessible(ui.Button1)->state().disabled);
     w.keys("1254");
-    QVERIFY(!accessible(f.Button1)->state().disabled);
+    QVERIFY(!accessible(ui.Button1)->state().disabled);
     w.keys("B");
-    QVERIFY(accessible(f.Button1)->state().disabled);
+    QVERIFY(accessible(ui.Button1)->state().disabled);
 }
 
 void AccessibilityTest::checksWinsAndLossesAreHeard()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     const QByteArray code = w.code();
     w.fillRow(guessFor(code, "x1xx").constData());
     QVERIFY(accessible(w.keyRow(1))->state().invisible);
     QVERIFY(!accessible(w.row(1))->state().disabled);
-    w.click(f.Button1);
+    w.click(ui.Button1);
     QVERIFY(!accessible(w.keyRow(1))->state().invisible);
     QVERIFY(accessible(w.row(1))->state().disabled); // played
     QVERIFY(!accessible(w.row(2))->state().invisible);
     QCOMPARE(heard(f), QStringLiteral("Fila 1: 1 negra. Fila 2 en juego"));
 
     // The win: the keys, the code and the result, as one announcement.
-    QVERIFY(accessible(f.Label2)->state().invisible);
+    QVERIFY(accessible(ui.Label2)->state().invisible);
     w.fillRow(code.constData());
-    w.click(f.Button1);
+    w.click(ui.Button1);
     QString colours;
     const char *names[] = {"rojo",     "verde lima", "azul",   "fucsia",
                            "amarillo", "naranja",    "marrón", "negro"};
     for (char c : code)
         colours += (colours.isEmpty() ? "" : ", ") + QString::fromUtf8(names[c - '1']);
-    QCOMPARE(nameOf(f.Panel15), QStringLiteral("Combinación secreta: ") + colours);
-    QVERIFY(!accessible(f.Label2)->state().invisible);
-    QVERIFY(nameOf(f.Label2).contains(QStringLiteral("¡¡¡ ENHORABUENA !!! ")));
-    QVERIFY(!nameOf(f.Label2).contains(QLatin1Char('\n')));
-    QCOMPARE(descriptionOf(f.Label2), QStringLiteral("Resultado de la partida"));
-    QVERIFY(!accessible(f.Button3)->state().invisible);
+    QCOMPARE(nameOf(ui.Panel15), QStringLiteral("Combinación secreta: ") + colours);
+    QVERIFY(!accessible(ui.Label2)->state().invisible);
+    QVERIFY(nameOf(ui.Label2).contains(QStringLiteral("¡¡¡ ENHORABUENA !!! ")));
+    QVERIFY(!nameOf(ui.Label2).contains(QLatin1Char('\n')));
+    QCOMPARE(descriptionOf(ui.Label2), QStringLiteral("Resultado de la partida"));
+    QVERIFY(!accessible(ui.Button3)->state().invisible);
     const QString said = heard(f);
     QVERIFY2(said.startsWith(QStringLiteral("Fila 2: 4 verdes. Combinación secreta: ") + colours +
                              QStringLiteral(". ")),
@@ -234,28 +237,29 @@ void AccessibilityTest::checksWinsAndLossesAreHeard()
     const QByteArray miss = guessFor(lost.code(), "xxxx");
     for (int n = 1; n <= kRows; ++n) {
         lost.fillRow(miss.constData());
-        lost.click(lost.form->Button1);
+        lost.click(lost.ui().Button1);
     }
     const QString last = heard(*lost.form);
     QVERIFY2(last.startsWith(QStringLiteral("Fila %1: ninguna. Combinación secreta: ").arg(kRows)),
              qPrintable(last));
     QVERIFY(last.endsWith(QStringLiteral("¡¡¡ Fallaste %1 intentos !!!").arg(kRows)));
-    QCOMPARE(lost.form->accessibility().lastAnnouncement(), last);
+    QCOMPARE(lost.view().lastAnnouncement(), last);
 }
 
 void AccessibilityTest::clockAndNewGameAreHeard()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     qint64 steady = 0;
     w.steady = [&steady] { return steady; };
     w.fillRow(guessFor(w.code(), "xxxx").constData());
-    w.click(f.Button1);
+    w.click(ui.Button1);
     steady += 65'000;
-    f.Timer1Timer();
-    QCOMPARE(nameOf(f.Label3), QStringLiteral("Tiempo: 0:01:05"));
-    w.click(f.Button2);
-    QCOMPARE(nameOf(f.Label3), QStringLiteral("Tiempo: sin empezar"));
+    ui.tick();
+    QCOMPARE(nameOf(ui.Label3), QStringLiteral("Tiempo: 0:01:05"));
+    w.click(ui.Button2);
+    QCOMPARE(nameOf(ui.Label3), QStringLiteral("Tiempo: sin empezar"));
     QCOMPARE(nameOf(w.keyRow(1)), QStringLiteral("Pistas de la fila 1: ninguna"));
     QVERIFY(accessible(w.keyRow(1))->state().invisible);
     QCOMPARE(heard(f), QStringLiteral("Partida nueva. Fila 1 en juego"));
@@ -265,6 +269,7 @@ void AccessibilityTest::announcementsAreNotificationsThatAppearAfreshAndDrawNoth
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     auto *announcer = f.findChild<Announcer *>();
     QVERIFY(announcer);
     QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
@@ -272,15 +277,15 @@ void AccessibilityTest::announcementsAreNotificationsThatAppearAfreshAndDrawNoth
     QVERIFY(announcer->isHidden());
     ShowCounter shows;
     announcer->installEventFilter(&shows);
-    f.Button2->setFocus();
+    ui.Button2->setFocus();
     // The same text twice (the symbols on, off, on) is shown, so spoken, each time.
     const struct {
         std::function<void()> act;
         const char *said;
     } steps[] = {
-        {[&] { f.setSymbolsShown(true); }, "Símbolos activados"},
-        {[&] { f.setSymbolsShown(false); }, "Símbolos desactivados"},
-        {[&] { f.setSymbolsShown(true); }, "Símbolos activados"},
+        {[&] { test::chooseSymbols(f, true); }, "Símbolos activados"},
+        {[&] { test::chooseSymbols(f, false); }, "Símbolos desactivados"},
+        {[&] { test::chooseSymbols(f, true); }, "Símbolos activados"},
         {[&] { w.dragPeg(w.palettePeg(2), w.hole(1, 2)); }, "Fila 1, posición 2: verde lima"},
     };
     int n = 0;
@@ -291,9 +296,9 @@ void AccessibilityTest::announcementsAreNotificationsThatAppearAfreshAndDrawNoth
         QVERIFY(!accessible(announcer)->state().invisible);
         QCOMPARE(announcer->size(), QSize(0, 0));
         // Said without taking the focus from where the player left it.
-        QCOMPARE(f.focusWidget(), f.Button2);
+        QCOMPARE(f.focusWidget(), ui.Button2);
     }
-    f.setSymbolsShown(false);
+    test::chooseSymbols(f, false);
 }
 
 CROMADIX_WIDGET_TEST_MAIN(AccessibilityTest)

@@ -71,6 +71,7 @@ void DragEndsTest::dragEndsWithoutADrop()
     QFETCH(Interruption, interruption);
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     Tfayuda help(&f);
     f.setHelpWindow(&help);
     f.activateWindow();
@@ -78,7 +79,7 @@ void DragEndsTest::dragEndsWithoutADrop()
 
     // Row 1 full, so "Comprobar" can be pressed; the drag carries its first colour.
     w.fillRow(missingColours(w.code()).constData());
-    QVERIFY(f.Button1->isEnabled());
+    QVERIFY(ui.Button1->isEnabled());
     TShape *source = w.hole(1, 1);
     QWindow *window = f.windowHandle();
     // Someone else's cursor underneath: the drag must give back exactly its own.
@@ -95,9 +96,9 @@ void DragEndsTest::dragEndsWithoutADrop()
     case Interruption::SpaceOnRestart:
     case Interruption::SpaceOnHelp:
     case Interruption::LetterKey: {
-        QPushButton *button = interruption == Interruption::SpaceOnRestart ? f.Button2
-                              : interruption == Interruption::SpaceOnHelp  ? f.Button5
-                                                                           : f.Button1;
+        QPushButton *button = interruption == Interruption::SpaceOnRestart ? ui.Button2
+                              : interruption == Interruption::SpaceOnHelp  ? ui.Button5
+                                                                           : ui.Button1;
         button->setFocus();
         // Through the window, to the widget with the focus, as a real key goes.
         const auto press = [&] {
@@ -136,14 +137,14 @@ void DragEndsTest::dragEndsWithoutADrop()
         break;
     }
     QCOMPARE(topCursor(), Qt::WaitCursor);
-    QVERIFY(!f.drag().source());
+    QVERIFY(!WindowView(f).drag().source());
 
     // Released over a place that would take the colour: no drop any more.
     QList<TColor> before;
     for (int n = 1; n <= 2; ++n)
         for (int p = 1; p <= 4; ++p)
             before << w.hole(n, p)->colour();
-    TShape *target = f.controller().tirada == 2 ? w.hole(2, 1) : w.hole(1, 2);
+    TShape *target = WindowView(f).game().tirada == 2 ? w.hole(2, 1) : w.hole(1, 2);
     QTest::mouseMove(window, centreIn(&f, target));
     QTest::mouseRelease(window, Qt::LeftButton, {}, centreIn(&f, target));
     QList<TColor> after;
@@ -157,10 +158,11 @@ void DragEndsTest::dragEndsWithoutADrop()
 
     // The next drag works as ever: red into a new row, or the row's first colour back into
     // its own emptied slot.
-    const int n = f.controller().tirada;
+    const int n = WindowView(f).game().tirada;
     const bool newRow = w.hole(n, 1)->colour() == clSilver;
     TShape *from = newRow ? w.palettePeg(1) : w.hole(n, 1);
-    TShape *to = newRow ? w.hole(n, 1) : w.palettePeg(f.controller().dragCursorFor(from->colour()));
+    TShape *to =
+        newRow ? w.hole(n, 1) : w.palettePeg(WindowView(f).game().dragCursorFor(from->colour()));
     const TColor carried = from->colour();
     QVERIFY(carried != clSilver);
     w.dragPeg(from, to);
@@ -178,7 +180,7 @@ void DragEndsTest::modifierKeysLeaveTheDragAlone()
     QTest::mousePress(window, Qt::LeftButton, {}, centreIn(&f, w.palettePeg(3)));
     for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt})
         QTest::keyClick(window, key);
-    QVERIFY(f.drag().source());
+    QVERIFY(WindowView(f).drag().source());
     QTest::mouseMove(window, centreIn(&f, w.hole(1, 1)));
     QTest::mouseRelease(window, Qt::LeftButton, {}, centreIn(&f, w.hole(1, 1)));
     QCOMPARE(w.hole(1, 1)->colour(), clBlue);

@@ -3,8 +3,8 @@
 #include "FileTree.h"
 #include "PhotoError.h"
 #include "PhotoFileName.h"
-#include "ScopedEnvironment.h"
 #include "PlainUser.h"
+#include "ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,11 +26,12 @@ const QString kPhoto = QStringLiteral("Ana_21-02-13_18.05.09.bmp");
 void win(Window &w)
 {
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     w.now = [] { return kWonAt; };
-    f.Edit1->setText(QStringLiteral("Ana"));
+    ui.Edit1->setText(QStringLiteral("Ana"));
     w.fillRow(w.code().constData());
-    w.click(f.Button1);
-    QVERIFY(f.controller().fin);
+    w.click(ui.Button1);
+    QVERIFY(WindowView(f).game().fin);
 }
 
 void expectErrorBox(const SeenBox &box, const QString &text)
@@ -74,13 +75,14 @@ void FoldersTest::removedFolderIsMadeAgainBySave()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     win(w);
-    QVERIFY(QDir(f.photosPath()).removeRecursively());
+    QVERIFY(QDir(WindowView(f).photosPath()).removeRecursively());
 
-    const SeenBox box = w.clickAndReadBox(f.Button3);
+    const SeenBox box = w.clickAndReadBox(ui.Button3);
     QVERIFY2(!box.seen, qPrintable(box.text));
-    QCOMPARE(QDir(f.photosPath()).entryList(QDir::Files), QStringList{kPhoto});
-    QVERIFY(f.Button3->isHidden());
+    QCOMPARE(QDir(WindowView(f).photosPath()).entryList(QDir::Files), QStringList{kPhoto});
+    QVERIFY(ui.Button3->isHidden());
 }
 
 void FoldersTest::folderThatCannotBeMadeAgainGivesTheRealReason_data()
@@ -100,9 +102,10 @@ void FoldersTest::folderThatCannotBeMadeAgainGivesTheRealReason()
 
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     win(w);
     const QString above = w.dir.path();
-    QVERIFY(QDir(f.photosPath()).removeRecursively());
+    QVERIFY(QDir(WindowView(f).photosPath()).removeRecursively());
     if (obstacle == Obstacle::AboveReadOnly) {
         QVERIFY(QFile::setPermissions(above, QFile::ReadOwner | QFile::ExeOwner));
     } else {
@@ -110,21 +113,21 @@ void FoldersTest::folderThatCannotBeMadeAgainGivesTheRealReason()
         QVERIFY(test::writeFile(above, "no es una carpeta"));
     }
 
-    const SeenBox box = w.clickAndReadBox(f.Button3);
+    const SeenBox box = w.clickAndReadBox(ui.Button3);
     if (obstacle == Obstacle::AboveReadOnly)
         makeWritable(above);
-    const QString photo = f.photosPath() + QDir::separator() + kPhoto;
+    const QString photo = WindowView(f).photosPath() + QDir::separator() + kPhoto;
     expectErrorBox(box, PhotoError(photo, qt_error_string(error)).text());
     QVERIFY(!box.text.contains(qt_error_string(ENOENT)));
-    QVERIFY(f.Button3->isVisible());
+    QVERIFY(ui.Button3->isVisible());
 
     // Mended, the next press makes the folder and saves.
     if (obstacle == Obstacle::AboveIsAFile) {
         QVERIFY(QFile::remove(above));
         QVERIFY(QDir().mkdir(above));
     }
-    QVERIFY(!w.clickAndReadBox(f.Button3).seen);
-    QCOMPARE(QDir(f.photosPath()).entryList(QDir::Files), QStringList{kPhoto});
+    QVERIFY(!w.clickAndReadBox(ui.Button3).seen);
+    QCOMPARE(QDir(WindowView(f).photosPath()).entryList(QDir::Files), QStringList{kPhoto});
 }
 
 void FoldersTest::openFolderOpensOnlyAFolder_data()
@@ -148,7 +151,8 @@ void FoldersTest::openFolderOpensOnlyAFolder()
 
     Window w;
     TForm1 &f = *w.form;
-    const QString folder = f.photosPath();
+    const test::FormControls ui(f);
+    const QString folder = WindowView(f).photosPath();
     if (standing != "folder")
         QVERIFY(QDir(folder).removeRecursively());
     if (standing == "link") {
@@ -158,7 +162,7 @@ void FoldersTest::openFolderOpensOnlyAFolder()
         QVERIFY(test::writeFile(folder, "no es una carpeta"));
     }
 
-    const SeenBox box = w.clickAndReadBox(f.Button4);
+    const SeenBox box = w.clickAndReadBox(ui.Button4);
     if (complaint.isEmpty()) {
         QVERIFY2(!box.seen, qPrintable(box.text));
         QCOMPARE(w.folders.opened, QStringList{folder});
@@ -190,23 +194,24 @@ void FoldersTest::desktopThatOpensNothingIsReported()
     test::ScopedEnvironment path({QStringLiteral("PATH=") + emptyPath.path()});
     Window w(openers);
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     w.folders.opens = false;
     w.urls.opens = false;
     const QString expected =
         target == Target::Folder
             ? QStringLiteral("No se ha podido abrir la carpeta de fotos \"%1\".")
-                  .arg(QDir::toNativeSeparators(f.photosPath()))
+                  .arg(QDir::toNativeSeparators(WindowView(f).photosPath()))
             : QStringLiteral("No se ha podido abrir la página \"%1\".")
                   .arg(donationUrl().toString());
-    QWidget *control = target == Target::Folder ? static_cast<QWidget *>(f.Button4) : f.Image1;
+    QWidget *control = target == Target::Folder ? static_cast<QWidget *>(ui.Button4) : ui.Image1;
 
     // Each click asks again, and is told again.
     for (int i = 1; i <= 2; ++i)
         expectErrorBox(w.clickAndReadBox(control), expected);
     if (openers == Window::Openers::Recorded)
         QCOMPARE(w.folders.opened.size() + w.urls.opened.size(), 2);
-    QCOMPARE(f.controller().tirada, 1);
-    QVERIFY(f.Button4->isVisible());
+    QCOMPARE(WindowView(f).game().tirada, 1);
+    QVERIFY(ui.Button4->isVisible());
 }
 
 void FoldersTest::desktopOpenerIsHeardWhenItEnds_data()
@@ -245,9 +250,10 @@ void FoldersTest::desktopOpenerIsHeardWhenItEnds()
 
     Window w(Window::Openers::Desktop);
     TForm1 &f = *w.form;
-    QWidget *control = target == Target::Folder ? static_cast<QWidget *>(f.Button4) : f.Image1;
+    const test::FormControls ui(f);
+    QWidget *control = target == Target::Folder ? static_cast<QWidget *>(ui.Button4) : ui.Image1;
     const QString address = target == Target::Folder
-                                ? QUrl::fromLocalFile(f.photosPath()).toString()
+                                ? QUrl::fromLocalFile(WindowView(f).photosPath()).toString()
                                 : donationUrl().toString();
 
     bool boxWhileRunning = false;
@@ -271,7 +277,7 @@ void FoldersTest::desktopOpenerIsHeardWhenItEnds()
         expectErrorBox(box,
                        target == Target::Folder
                            ? QStringLiteral("No se ha podido abrir la carpeta de fotos \"%1\".")
-                                 .arg(QDir::toNativeSeparators(f.photosPath()))
+                                 .arg(QDir::toNativeSeparators(WindowView(f).photosPath()))
                            : QStringLiteral("No se ha podido abrir la página \"%1\".")
                                  .arg(donationUrl().toString()));
     // One argument, the address itself: no shell took it apart.

@@ -46,8 +46,10 @@ struct GameState {
     static GameState of(const Window &w)
     {
         TForm1 &f = *w.form;
-        GameState s{f.controller().tirada, f.controller().combinacion, {},
-                    f.Label3->text(),      f.Timer1->isActive(),       f.Button1->isEnabled()};
+        const test::FormControls ui(f);
+        GameState s{
+            WindowView(f).game().tirada, WindowView(f).game().combinacion, {}, ui.Label3->text(),
+            ui.Timer1->isActive(),       ui.Button1->isEnabled()};
         for (int n = 1; n <= kRows; ++n)
             for (int p = 1; p <= 4; ++p) {
                 s.pegs << w.hole(n, p)->colour();
@@ -124,7 +126,7 @@ void HelpTest::helpOpensAtItsPlaceWhereverTheMainWindowIs()
         QPoint seenAt;
         QSize seenSize;
         QVERIFY(duringHelp(
-            help, [&] { w.click(w.form->Button5); },
+            help, [&] { w.click(w.ui().Button5); },
             [&] {
                 seenAt = help.pos();
                 seenSize = help.size();
@@ -190,7 +192,7 @@ void HelpTest::mainWindowReopensTheSameHelpWindow()
     QList<QWidget *> opened;
     for (int i = 0; i < 2; ++i) {
         QVERIFY(duringHelp(
-            help, [&] { w.click(w.form->Button5); },
+            help, [&] { w.click(w.ui().Button5); },
             [&] { opened << QApplication::activeModalWidget(); }));
         QVERIFY(help.isHidden());
     }
@@ -202,13 +204,14 @@ void HelpTest::gameAndClockRunOnWhileHelpIsOpen()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     qint64 steady = 0;
     w.steady = [&steady] { return steady; };
 
     w.fillRow(missingColours(w.code()).constData());
-    w.click(f.Button1); // scores row 1 and starts the clock
-    QCOMPARE(f.controller().tirada, 2);
-    QVERIFY(f.Timer1->isActive());
+    w.click(ui.Button1); // scores row 1 and starts the clock
+    QCOMPARE(WindowView(f).game().tirada, 2);
+    QVERIFY(ui.Timer1->isActive());
     w.dragPeg(w.palettePeg(1), w.hole(2, 1)); // a peg already in the row in play
     const GameState before = GameState::of(w);
 
@@ -216,17 +219,17 @@ void HelpTest::gameAndClockRunOnWhileHelpIsOpen()
     f.setHelpWindow(&help);
     QString clockWhileOpen;
     QVERIFY(duringHelp(
-        help, [&] { w.click(f.Button5); },
+        help, [&] { w.click(ui.Button5); },
         [&] {
             // The main window takes no input: a drag and a click on "Reiniciar"
             // are lost.
             w.dragPeg(w.palettePeg(2), w.hole(2, 2));
             QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
-                              f.Button2->mapTo(&f, f.Button2->rect().center()));
+                              ui.Button2->mapTo(&f, ui.Button2->rect().center()));
             steady = (3 * 60 + 7) * 1000;
-            QSignalSpy ticks(f.Timer1, &QTimer::timeout);
+            QSignalSpy ticks(ui.Timer1, &QTimer::timeout);
             ticks.wait(3000);
-            clockWhileOpen = f.Label3->text();
+            clockWhileOpen = ui.Label3->text();
         }));
 
     QCOMPARE(clockWhileOpen, QStringLiteral("0:03:07"));
@@ -240,7 +243,7 @@ void HelpTest::gameAndClockRunOnWhileHelpIsOpen()
 void HelpTest::donationTextIsOneWrappedParagraph()
 {
     Window w;
-    TextLabel *label = w.form->JvLinkLabel1;
+    TextLabel *label = w.ui().JvLinkLabel1;
     const QString text = label->text();
     QVERIFY(!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')));
     QVERIFY(!text.contains(QStringLiteral("  ")));
@@ -278,18 +281,19 @@ void HelpTest::donationPictureAsksForThePageEachClick()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     const QUrl page = donationUrl();
     // The page of the host the build names.
     QCOMPARE(page, QUrl(QStringLiteral("http://" CROMADIX_DONATION_HOST "/pay.html")));
 
     w.fillRow(missingColours(w.code()).constData());
-    w.click(f.Button1);
+    w.click(ui.Button1);
     const GameState before = GameState::of(w);
 
-    QTest::mouseClick(f.Image1, Qt::RightButton);
+    QTest::mouseClick(ui.Image1, Qt::RightButton);
     QVERIFY(w.urls.opened.isEmpty());
-    w.click(f.Image1);
-    w.click(f.Image1);
+    w.click(ui.Image1);
+    w.click(ui.Image1);
     QCOMPARE(w.urls.opened, (QList<QUrl>{page, page}));
     QVERIFY(GameState::of(w) == before);
     QVERIFY(w.folders.opened.isEmpty());
@@ -299,7 +303,7 @@ void HelpTest::donationPictureIsShownWithItsTransparency()
 {
     // What the window shows keeps the picture's clear pixels (the file itself: tst_pictures).
     Window w;
-    const QImage shown = w.form->Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = w.ui().Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown.size(), QSize(152, 80));
     int clear = 0;
     for (int y = 0; y < shown.height(); ++y)

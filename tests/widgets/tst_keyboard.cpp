@@ -101,7 +101,7 @@ void KeyboardTest::digitsAndBackspaceMoveColours()
     w.key(Qt::Key_7, Qt::KeypadModifier);
     QCOMPARE(row(w, 1), QStringLiteral("57SS"));
     // Keys give the palette the focus, where the keyboard plays.
-    QCOMPARE(QApplication::focusWidget(), w.form->Panel14);
+    QCOMPARE(QApplication::focusWidget(), w.ui().Panel14);
     // Mouse and keys mix: a colour dragged back, then the key puts it in again.
     w.dragPeg(w.hole(1, 2), w.palettePeg(7));
     w.keys("7");
@@ -122,12 +122,12 @@ void KeyboardTest::returnChecksOnlyAFullRow()
     const QByteArray guess = missingColours(w.code());
     w.keys(guess.left(3).constData());
     w.key(key);
-    QCOMPARE(w.form->controller().tirada, 1);
+    QCOMPARE(w.view().game().tirada, 1);
     QVERIFY(w.keyRow(1)->isHidden());
     w.keys(guess.mid(3).constData());
-    QVERIFY(w.form->Button1->isEnabled());
+    QVERIFY(w.ui().Button1->isEnabled());
     w.key(key);
-    QCOMPARE(w.form->controller().tirada, 2);
+    QCOMPARE(w.view().game().tirada, 2);
     QVERIFY(w.keyRow(1)->isVisible());
 }
 
@@ -139,13 +139,13 @@ void KeyboardTest::wholeGameWonWithKeysAlone()
     w.keys((turned(code) + "R").constData());
     // A slip put right: the wrong third colour taken back before the rest.
     w.keys((code.left(2) + code.mid(3, 1) + "B" + code.mid(2) + "R").constData());
-    QCOMPARE(w.form->controller().tirada, 3);
-    QVERIFY(w.form->controller().fin);
+    QCOMPARE(w.view().game().tirada, 3);
+    QVERIFY(w.view().game().fin);
     QCOMPARE(row(w, 3), QString::fromLatin1(code));
     QCOMPARE(w.messages.size(), 1);
     QVERIFY(w.messages[0].contains(QStringLiteral("Has necesitado 3 intentos")));
-    QVERIFY(w.form->Button3->isVisible());
-    QVERIFY(!w.form->Button1->isEnabled());
+    QVERIFY(w.ui().Button3->isVisible());
+    QVERIFY(!w.ui().Button1->isEnabled());
 }
 
 void KeyboardTest::wholeGameLostWithKeysAlone()
@@ -156,7 +156,7 @@ void KeyboardTest::wholeGameLostWithKeysAlone()
         w.keys(guess.constData());
     QCOMPARE(w.messages.size(), 1);
     QVERIFY(w.messages[0].contains(QStringLiteral("Fallaste %1 intentos").arg(kRows)));
-    QVERIFY(w.form->Label2->isVisible());
+    QVERIFY(w.ui().Label2->isVisible());
     for (int n = 1; n <= kRows; ++n)
         QVERIFY(w.keyRow(n)->isVisible());
 }
@@ -165,36 +165,36 @@ void KeyboardTest::keysFromAFocusedButtonReachTheBoardButSpaceStillPressesIt()
 {
     ActiveWindow w;
     // At start the focus is on the first control of the Tab order that takes it.
-    w.form->Button2->setFocus();
+    w.ui().Button2->setFocus();
     w.keys("12");
     QCOMPARE(row(w, 1), QStringLiteral("12SS"));
     // Space on "Reiniciar" still restarts.
-    w.form->Button2->setFocus();
+    w.ui().Button2->setFocus();
     w.key(Qt::Key_Space);
     QCOMPARE(row(w, 1), QStringLiteral("SSSS"));
     QCOMPARE(palette(w), QStringLiteral("12345678"));
     // And Tab still walks the designed order.
-    w.form->Button2->setFocus();
+    w.ui().Button2->setFocus();
     w.key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.form->Panel14);
+    QCOMPARE(QApplication::focusWidget(), w.ui().Panel14);
     w.key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.form->Edit1);
+    QCOMPARE(QApplication::focusWidget(), w.ui().Edit1);
 }
 
 void KeyboardTest::nameBoxKeepsItsKeysUntilEscape()
 {
     ActiveWindow w;
-    w.form->Edit1->setFocus();
+    w.ui().Edit1->setFocus();
     for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_S, Qt::Key_Backspace, Qt::Key_3})
         w.key(k);
     w.key(Qt::Key_Return);
     w.key(Qt::Key_F1);
-    QCOMPARE(w.form->Edit1->text(), QStringLiteral("123"));
+    QCOMPARE(w.ui().Edit1->text(), QStringLiteral("123"));
     QCOMPARE(row(w, 1), QStringLiteral("SSSS"));
-    QVERIFY(!w.form->symbolsShown());
+    QVERIFY(!w.view().symbolsShown());
     w.key(Qt::Key_Escape);
-    QCOMPARE(QApplication::focusWidget(), w.form->Panel14);
-    QCOMPARE(w.form->Edit1->text(), QStringLiteral("123"));
+    QCOMPARE(QApplication::focusWidget(), w.ui().Panel14);
+    QCOMPARE(w.ui().Edit1->text(), QStringLiteral("123"));
     w.keys("4");
     QCOMPARE(row(w, 1), QStringLiteral("4SSS"));
 }
@@ -260,13 +260,14 @@ void KeyboardTest::keyTableGivesTheTooltipTheListTheMenuAndTheHelp()
 {
     ActiveWindow w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     Tfayuda help;
     f.setHelpWindow(&help);
-    const QString tip = f.Panel14->toolTip();
+    const QString tip = ui.Panel14->toolTip();
     // "Teclado…" in the board's menu shows the same list.
     QAction *keysItem = f.findChild<QAction *>(QStringLiteral("keysAction"));
     QVERIFY(keysItem);
-    QVERIFY(f.boardMenu().actions().contains(keysItem));
+    QVERIFY(test::boardMenu(f).actions().contains(keysItem));
     const test::SeenBox list = test::readBoxOpenedBy([&] { keysItem->trigger(); });
     QCOMPARE(list.title, QStringLiteral("Teclado"));
     QVERIFY(list.text.contains(QStringLiteral("P pide una pista")));
@@ -281,7 +282,7 @@ void KeyboardTest::keyTableGivesTheTooltipTheListTheMenuAndTheHelp()
          {std::pair{QStringLiteral("Mostrar símbolos en las fichas"), KeyAction::ToggleSymbols},
           std::pair{QStringLiteral("Pista"), KeyAction::Hint}}) {
         QAction *item = nullptr;
-        for (QAction *a : f.boardMenu().actions())
+        for (QAction *a : test::boardMenu(f).actions())
             if (a->text() == text)
                 item = a;
         QVERIFY2(item, qPrintable(text));
@@ -294,7 +295,7 @@ void KeyboardTest::keyTableGivesTheTooltipTheListTheMenuAndTheHelp()
 void KeyboardTest::tooltipFitsTheWindow()
 {
     Window w;
-    const QString tip = w.form->Panel14->toolTip();
+    const QString tip = w.ui().Panel14->toolTip();
     for (const QString &said :
          {QStringLiteral("1 a 8 ponen"),
           QStringLiteral("Retroceso devuelve la última ficha a la paleta"),
@@ -317,22 +318,23 @@ void KeyboardTest::shiftF10OpensTheMenuBesideTheFocus()
 {
     ActiveWindow w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     w.keys("1");
-    QMenu &menu = f.boardMenu().menu();
+    QMenu &menu = test::boardMenu(f).menu();
     QVERIFY(!menu.isVisible());
     w.key(Qt::Key_F10); // F10 alone is not ours
     QVERIFY(!menu.isVisible());
     w.key(Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(menu.isVisible());
     // Beside the palette, which has the focus, not where the pointer happens to be.
-    const QRect palette(f.Panel14->mapToGlobal(QPoint(0, 0)), f.Panel14->size());
+    const QRect palette(ui.Panel14->mapToGlobal(QPoint(0, 0)), ui.Panel14->size());
     QVERIFY2(palette.contains(menu.geometry().topLeft()) ||
                  menu.geometry().intersects(palette.adjusted(-300, -400, 300, 400)),
              "the menu opened far from the palette");
     menu.close();
     QCOMPARE(row(w, 1), QStringLiteral("1SSS"));
     // Not in the name box, which keeps its keys.
-    f.Edit1->setFocus();
+    ui.Edit1->setFocus();
     w.key(Qt::Key_F10, Qt::ShiftModifier);
     QVERIFY(!menu.isVisible());
 }
@@ -349,30 +351,31 @@ void KeyboardTest::returnPressesTheFocusedButton()
     QFETCH(Qt::Key, key);
     ActiveWindow w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     Tfayuda help;
     f.setHelpWindow(&help);
     // On "Ayuda del juego": the help, not a check.
     w.keys(missingColours(w.code()).constData());
-    QVERIFY(f.Button1->isEnabled());
-    f.Button5->setFocus();
+    QVERIFY(ui.Button1->isEnabled());
+    ui.Button5->setFocus();
     QCOMPARE(test::readBoxOpenedBy([&] { w.key(key); }).window, &help);
-    QCOMPARE(f.controller().tirada, 1);
+    QCOMPARE(WindowView(f).game().tirada, 1);
     // On "Reiniciar": a new game.
-    f.Button2->setFocus();
+    ui.Button2->setFocus();
     w.key(key);
     QCOMPARE(row(w, 1), QStringLiteral("SSSS"));
     // On the palette, as before: the row is checked.
     w.keys(missingColours(w.code()).constData());
-    QCOMPARE(f.focusWidget(), f.Panel14);
+    QCOMPARE(f.focusWidget(), ui.Panel14);
     w.key(key);
-    QCOMPARE(f.controller().tirada, 2);
+    QCOMPARE(WindowView(f).game().tirada, 2);
 }
 
 void KeyboardTest::escapeClosesTheStatistics()
 {
     ActiveWindow w;
     const test::SeenBox seen = test::readBoxOpenedBy(
-        [&] { w.form->statisticsChosen(); },
+        [&] { test::choose(*w.form, "statisticsAction"); },
         [] {
             QWidget *dialog = QApplication::activeModalWidget();
             QVERIFY(dialog);
@@ -391,26 +394,27 @@ void KeyboardTest::focusMarksShowOnceTheKeyboardIsUsed()
 {
     ActiveWindow w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     // Before any key: the focused palette and button look as designed.
-    f.Panel14->setFocus();
-    const QImage paletteAsDesigned = f.Panel14->grab().toImage();
-    f.Button2->setFocus();
-    const QImage buttonAsDesigned = f.Button2->grab().toImage();
-    f.Edit1->setFocus();
-    const QImage paletteUnfocused = f.Panel14->grab().toImage();
+    ui.Panel14->setFocus();
+    const QImage paletteAsDesigned = ui.Panel14->grab().toImage();
+    ui.Button2->setFocus();
+    const QImage buttonAsDesigned = ui.Button2->grab().toImage();
+    ui.Edit1->setFocus();
+    const QImage paletteUnfocused = ui.Panel14->grab().toImage();
     QCOMPARE(paletteAsDesigned, paletteUnfocused);
 
     // A key (Tab, which a control takes) shows the marks from then on.
-    f.Button2->setFocus();
+    ui.Button2->setFocus();
     w.key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.Panel14);
-    const QImage paletteMarked = f.Panel14->grab().toImage();
+    QCOMPARE(QApplication::focusWidget(), ui.Panel14);
+    const QImage paletteMarked = ui.Panel14->grab().toImage();
     int changed = 0;
     for (int y = 0; y < paletteMarked.height(); ++y)
         for (int x = 0; x < paletteMarked.width(); ++x)
             changed += paletteMarked.pixel(x, y) != paletteUnfocused.pixel(x, y);
     // A frame of 2 px all round the palette, not a tint of a few pixels.
-    const int frame = 2 * TPanel::kFocusMarkWidth * (f.Panel14->width() + f.Panel14->height());
+    const int frame = 2 * TPanel::kFocusMarkWidth * (ui.Panel14->width() + ui.Panel14->height());
     QVERIFY2(changed >= frame * 3 / 4, qPrintable(QString::number(changed)));
     // Only the margin around the pegs: every peg looks as before.
     for (int i = 1; i <= 8; ++i) {
@@ -418,14 +422,14 @@ void KeyboardTest::focusMarksShowOnceTheKeyboardIsUsed()
         QCOMPARE(paletteMarked.copy(peg), paletteUnfocused.copy(peg));
     }
 
-    f.Button2->setFocus();
-    const QImage buttonMarked = f.Button2->grab().toImage();
+    ui.Button2->setFocus();
+    const QImage buttonMarked = ui.Button2->grab().toImage();
     int buttonChanged = 0;
     for (int y = 0; y < buttonMarked.height(); ++y)
         for (int x = 0; x < buttonMarked.width(); ++x)
             buttonChanged += buttonMarked.pixel(x, y) != buttonAsDesigned.pixel(x, y);
     // More than a one-pixel tint round the edge: a dotted frame 2 px wide.
-    QVERIFY2(buttonChanged >= f.Button2->width() + f.Button2->height(),
+    QVERIFY2(buttonChanged >= ui.Button2->width() + ui.Button2->height(),
              qPrintable(QString::number(buttonChanged)));
 }
 

@@ -68,13 +68,14 @@ private:
 void LayoutTest::windowAsDesigned()
 {
     TForm1 &f = *window->form;
+    const test::FormControls ui(f);
     QCOMPARE(f.size(), QSize(596, 724));
     QCOMPARE(f.pos(), QPoint(433, 107));
     QCOMPARE(f.windowTitle(), QStringLiteral("Cromadix"));
     QVERIFY(!f.windowIcon().isNull());
     QVERIFY(f.windowFlags() & Qt::WindowMaximizeButtonHint);
-    QCOMPARE(f.Timer1->interval(), 1000);
-    QVERIFY(!f.Timer1->isActive());
+    QCOMPARE(ui.Timer1->interval(), 1000);
+    QVERIFY(!ui.Timer1->isActive());
 }
 
 void LayoutTest::controlsOnTheWindow_data()
@@ -109,24 +110,26 @@ void LayoutTest::controlsOnTheWindow()
 void LayoutTest::labelsSizedToTheirText()
 {
     TForm1 &f = *window->form;
+    const test::FormControls ui(f);
     // The heading takes its text's size, one design line high. The designed 134 pixels held the
     // caption in the designer's Tahoma Bold; Wine's is 3 pixels wider, and the heading grows with
     // it so that the final "a" is whole.
-    QCOMPARE(f.Label1->geometry(), QRect(405, 42, 137, 16));
+    QCOMPARE(ui.Label1->geometry(), QRect(405, 42, 137, 16));
     // The donation text: one paragraph of five lines of 14 pixels, as designed.
-    QCOMPARE(f.JvLinkLabel1->geometry(), QRect(16, 552, 248, 70));
-    QCOMPARE(f.JvLinkLabel1->lines().size(), 5);
+    QCOMPARE(ui.JvLinkLabel1->geometry(), QRect(16, 552, 248, 70));
+    QCOMPARE(ui.JvLinkLabel1->lines().size(), 5);
     // The clock grows to the right of 405.
-    QCOMPARE(f.Label3->pos(), QPoint(405, 106));
+    QCOMPARE(ui.Label3->pos(), QPoint(405, 106));
 }
 
 void LayoutTest::childrenListedInTheDesignedOrder()
 {
     TForm1 &f = *window->form;
-    QCOMPARE(f.Panel1->childCount(), designed::kRows);
-    QCOMPARE(f.Panel16->childCount(), designed::kRows);
+    const test::FormControls ui(f);
+    QCOMPARE(ui.Panel1->childCount(), designed::kRows);
+    QCOMPARE(ui.Panel16->childCount(), designed::kRows);
     for (int place = 0; place < designed::kRows; ++place) {
-        auto &row = static_cast<TPanel &>(f.Panel1->child(place));
+        auto &row = static_cast<TPanel &>(ui.Panel1->child(place));
         QCOMPARE(row.objectName(), QStringLiteral("Panel%1").arg(kBoard[place].panel));
         QCOMPARE(row.tag(), kBoard[place].tag);
         QCOMPARE(row.childCount(), 4);
@@ -136,7 +139,7 @@ void LayoutTest::childrenListedInTheDesignedOrder()
                      QStringLiteral("Shape%1").arg(kBoard[place].firstShape + p));
             QCOMPARE(hole.tag(), 11 + p);
         }
-        auto &keys = static_cast<TPanel &>(f.Panel16->child(place));
+        auto &keys = static_cast<TPanel &>(ui.Panel16->child(place));
         QCOMPARE(keys.objectName(), QStringLiteral("Panel%1").arg(kKeyColumn[place].panel));
         QCOMPARE(keys.tag(), kKeyColumn[place].tag);
         for (int k = 0; k < 4; ++k) {
@@ -147,12 +150,12 @@ void LayoutTest::childrenListedInTheDesignedOrder()
         }
     }
     for (int i = 0; i < 8; ++i) {
-        auto &peg = static_cast<TShape &>(f.Panel14->child(i));
+        auto &peg = static_cast<TShape &>(ui.Panel14->child(i));
         QCOMPARE(peg.objectName(), QStringLiteral("Shape%1").arg(49 + i));
         QCOMPARE(peg.tag(), i + 1);
     }
     for (int i = 0; i < 4; ++i) {
-        auto &peg = static_cast<TShape &>(f.Panel15->child(i));
+        auto &peg = static_cast<TShape &>(ui.Panel15->child(i));
         QCOMPARE(peg.objectName(), QStringLiteral("Shape%1").arg(57 + i));
         QCOMPARE(peg.tag(), 0);
     }
@@ -186,7 +189,7 @@ void LayoutTest::pegsInTheirPlaces()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(window->peg(QStringLiteral("Shape%1").arg(57 + i))->geometry(),
                  QRect(secretLefts[i], 2, 33, 36));
-    QVERIFY(!window->form->Panel15->isEnabled());
+    QVERIFY(!window->ui().Panel15->isEnabled());
 }
 
 void LayoutTest::shownRowsStandAtTheirDesignedPlaces()
@@ -259,8 +262,8 @@ void LayoutTest::fontsAndCaptions()
 void LayoutTest::noShownControlsOverlap()
 {
     Window w;
-    w.form->Label2->show();
-    w.form->Button3->show();
+    w.ui().Label2->show();
+    w.ui().Button3->show();
     const QList<QWidget *> all = w.form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *a : all)
         for (QWidget *b : all)
@@ -281,7 +284,7 @@ void LayoutTest::pegsDrawnAsDesigned()
     for (int i = 1; i <= 8; ++i)
         QCOMPARE(pixelAt(image, centre(w.palettePeg(i))), qcolor(kPalette[std::size_t(i - 1)]));
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(pixelAt(image, centre(static_cast<TShape *>(&w.form->Panel15->child(i)))), silver);
+        QCOMPARE(pixelAt(image, centre(static_cast<TShape *>(&w.ui().Panel15->child(i)))), silver);
 
     // A 33 x 36 hole: a circle of 33 one pixel down, outlined in black.
     TShape *hole = w.hole(1, 1);
@@ -296,19 +299,20 @@ void LayoutTest::pegsDrawnAsDesigned()
 void LayoutTest::focusOrderSkipsHiddenAndDisabled()
 {
     TForm1 &f = *window->form;
+    const test::FormControls ui(f);
     QList<QWidget *> expected;
-    expected << f.Button2 << f.Panel14 << f.Edit1 << f.Button4 << f.Button5 << f.Button6;
+    expected << ui.Button2 << ui.Panel14 << ui.Edit1 << ui.Button4 << ui.Button5 << ui.Button6;
     QList<QWidget *> seen;
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.Button2->setFocus();
+    ui.Button2->setFocus();
     for (int i = 0; i < 6; ++i) {
         seen << QApplication::focusWidget();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // Button1 is disabled and Button3 hidden at start: the chain goes round without them.
     QCOMPARE(seen, expected);
-    QCOMPARE(QApplication::focusWidget(), f.Button2);
+    QCOMPARE(QApplication::focusWidget(), ui.Button2);
 }
 
 void LayoutTest::resizingMovesNothing()

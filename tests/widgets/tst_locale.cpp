@@ -67,25 +67,26 @@ void LocaleTest::clockAndWinFollowTheLocale()
     const test::ScopedEnvironment environment(test::localeChoice(chosen));
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     qint64 steady = 0;
     w.steady = [&steady] { return steady; };
     w.now = [] { return kWonAt; };
 
     w.fillRow(missingColours(w.code()).constData());
-    w.click(f.Button1);
+    w.click(ui.Button1);
     steady += 2000;
-    f.Timer1Timer();
-    QCOMPARE(f.Label3->text(), clock);
+    ui.tick();
+    QCOMPARE(ui.Label3->text(), clock);
 
     steady += 5000;
     w.fillRow(w.code().constData());
-    w.click(f.Button1);
-    QVERIFY(f.controller().fin);
-    QCOMPARE(f.Label3->text(), finished);
+    w.click(ui.Button1);
+    QVERIFY(WindowView(f).game().fin);
+    QCOMPARE(ui.Label3->text(), finished);
     QCOMPARE(w.messages.size(), 1);
     QCOMPARE(w.messages.first().section(QStringLiteral("\r\n"), 0, 0), date);
-    QCOMPARE(f.Label2->text().section(u'\n', 0, 0), date);
-    QCOMPARE(f.Label2->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(ui.Label2->text().section(u'\n', 0, 0), date);
+    QCOMPARE(ui.Label2->layoutDirection(), Qt::LeftToRight);
 }
 
 // The real steady clock, against a wall clock set back an hour just after the first check.
@@ -93,16 +94,17 @@ void LocaleTest::clockCountsOnWhenTheWallClockIsSetBack()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     QDateTime now = kWonAt;
     w.now = [&now] { return now; };
     w.fillRow(missingColours(w.code()).constData());
-    w.click(f.Button1);
-    QVERIFY(f.Timer1->isActive());
+    w.click(ui.Button1);
+    QVERIFY(ui.Timer1->isActive());
     now = now.addSecs(-3600);
-    QSignalSpy ticks(f.Timer1, &QTimer::timeout);
+    QSignalSpy ticks(ui.Timer1, &QTimer::timeout);
     QVERIFY(ticks.wait(2500));
     // A second or so, however late the tick: not 0:59:59 nor 1:00:01.
-    QVERIFY2(f.Label3->text().startsWith(QStringLiteral("0:00:0")), qPrintable(f.Label3->text()));
+    QVERIFY2(ui.Label3->text().startsWith(QStringLiteral("0:00:0")), qPrintable(ui.Label3->text()));
 }
 
 CROMADIX_WIDGET_TEST_MAIN(LocaleTest)

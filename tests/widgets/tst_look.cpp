@@ -228,8 +228,8 @@ void LookTest::symbolsOnEveryColouredPegAndNowhereElse()
     QHash<TShape *, QImage> plain;
     for (TShape *peg : allPegs(w))
         plain[peg] = pegPicture(peg);
-    w.form->setSymbolsShown(true);
-    QVERIFY(w.form->symbolsShown());
+    test::chooseSymbols(*w.form, true);
+    QVERIFY(w.view().symbolsShown());
     int marked = 0;
     for (TShape *peg : allPegs(w)) {
         const QImage now = pegPicture(peg);
@@ -251,7 +251,7 @@ void LookTest::symbolsGoAwayWithoutATrace()
     const test::ReferencePosition &lost = test::referencePositions()[1];
     const QImage before = test::grabPosition(w, lost);
     QCOMPARE(firstDifference(before, reference(lost.name)), QString());
-    w.form->setSymbolsShown(true);
+    test::chooseSymbols(*w.form, true);
     const QImage with = w.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Only the pegs change.
     QList<QRect> pegs;
@@ -260,7 +260,7 @@ void LookTest::symbolsGoAwayWithoutATrace()
             pegs << QRect(peg->mapTo(w.form.get(), QPoint()), peg->size());
     QVERIFY(with != before);
     QCOMPARE(firstDifference(with, before, pegs), QString());
-    w.form->setSymbolsShown(false);
+    test::chooseSymbols(*w.form, false);
     const QImage after = w.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(firstDifference(after, reference(lost.name)), QString());
 }
@@ -268,7 +268,7 @@ void LookTest::symbolsGoAwayWithoutATrace()
 void LookTest::dragCursorsCarryTheSymbolOnlyWhenShown()
 {
     Window w;
-    auto picture = [&](int i) { return w.form->drag().cursorAt(i).pixmap().toImage(); };
+    auto picture = [&](int i) { return w.view().drag().cursorAt(i).pixmap().toImage(); };
     auto plain = [](int i) {
         return QImage(QStringLiteral(":/cursors/c%1.png").arg(i))
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -276,11 +276,11 @@ void LookTest::dragCursorsCarryTheSymbolOnlyWhenShown()
     for (int i = 1; i <= kPaletteSize; ++i)
         QCOMPARE(picture(i).convertToFormat(QImage::Format_ARGB32_Premultiplied), plain(i));
 
-    w.form->setSymbolsShown(true);
+    test::chooseSymbols(*w.form, true);
     QList<QImage> discs;
     for (int i = 1; i <= kPaletteSize; ++i) {
         const QImage with = picture(i).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(w.form->drag().cursorAt(i).hotSpot(), QPoint(0, 0));
+        QCOMPARE(w.view().drag().cursorAt(i).hotSpot(), QPoint(0, 0));
         QCOMPARE(with.size(), plain(i).size());
         // The pointer triangle and the transparent gap are as they were; the disc carries ink.
         QCOMPARE(with.copy(0, 0, 11, 3), plain(i).copy(0, 0, 11, 3));
@@ -297,7 +297,7 @@ void LookTest::dragCursorsCarryTheSymbolOnlyWhenShown()
         for (int j = 0; j < i; ++j)
             QVERIFY(discs[i] != discs[j]);
 
-    w.form->setSymbolsShown(false);
+    test::chooseSymbols(*w.form, false);
     for (int i = 1; i <= kPaletteSize; ++i)
         QCOMPARE(picture(i).convertToFormat(QImage::Format_ARGB32_Premultiplied), plain(i));
 }
@@ -305,7 +305,7 @@ void LookTest::dragCursorsCarryTheSymbolOnlyWhenShown()
 void LookTest::contextMenuOnTheBackgroundSwitchesSymbols()
 {
     Window w;
-    QMenu &menu = w.form->boardMenu().menu();
+    QMenu &menu = test::boardMenu(*w.form).menu();
     QAction *symbols = menu.actions().first();
     QCOMPARE(symbols->text(), QStringLiteral("Mostrar símbolos en las fichas"));
     QVERIFY(symbols->isCheckable());
@@ -315,16 +315,16 @@ void LookTest::contextMenuOnTheBackgroundSwitchesSymbols()
     const struct {
         QWidget *on;
         bool opens;
-    } clicks[] = {{w.form.get(), true},      {w.form->Panel1, true},   {w.row(1), true},
-                  {w.form->Panel14, true},   {w.form->Label1, true},   {w.hole(1, 1), false},
-                  {w.palettePeg(3), false},  {w.form->Button2, false}, {w.form->Edit1, false},
+    } clicks[] = {{w.form.get(), true},      {w.ui().Panel1, true},   {w.row(1), true},
+                  {w.ui().Panel14, true},    {w.ui().Label1, true},   {w.hole(1, 1), false},
+                  {w.palettePeg(3), false},  {w.ui().Button2, false}, {w.ui().Edit1, false},
                   {w.named("Image1"), false}};
     for (const auto &c : clicks) {
         const QPoint at =
             c.on == w.form.get() ? QPoint(100, 690) : c.on->mapTo(w.form.get(), QPoint(2, 2));
-        QVERIFY2(w.form->boardMenu().opensOn(w.form->childAt(at)) == c.opens,
+        QVERIFY2(test::boardMenu(*w.form).opensOn(w.form->childAt(at)) == c.opens,
                  qPrintable(c.on->objectName()));
-        if (c.on == w.form->Edit1)
+        if (c.on == w.ui().Edit1)
             continue; // the name box has its own menu
         QWidget *under = w.form->childAt(at) ? w.form->childAt(at) : w.form.get();
         QContextMenuEvent event(QContextMenuEvent::Mouse, under->mapFrom(w.form.get(), at),
@@ -335,11 +335,11 @@ void LookTest::contextMenuOnTheBackgroundSwitchesSymbols()
     }
 
     symbols->trigger();
-    QVERIFY(w.form->symbolsShown());
+    QVERIFY(w.view().symbolsShown());
     QVERIFY(symbols->isChecked());
     QVERIFY(w.hole(1, 1)->symbolShown() && w.palettePeg(1)->symbolShown());
     symbols->trigger();
-    QVERIFY(!w.form->symbolsShown());
+    QVERIFY(!w.view().symbolsShown());
     QVERIFY(!w.palettePeg(1)->symbolShown());
 }
 
@@ -348,20 +348,20 @@ void LookTest::keySSwitchesSymbolsButNotInTheNameBox()
     Window w;
     w.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-    w.form->Panel14->setFocus();
+    w.ui().Panel14->setFocus();
     w.key(Qt::Key_S);
-    QVERIFY(w.form->symbolsShown());
-    QVERIFY(w.form->boardMenu().menu().actions().first()->isChecked());
+    QVERIFY(w.view().symbolsShown());
+    QVERIFY(test::boardMenu(*w.form).menu().actions().first()->isChecked());
     w.key(Qt::Key_S, Qt::ShiftModifier);
-    QVERIFY(!w.form->symbolsShown());
+    QVERIFY(!w.view().symbolsShown());
     // With Control it is no key of ours.
     w.key(Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!w.form->symbolsShown());
+    QVERIFY(!w.view().symbolsShown());
 
-    w.form->Edit1->setFocus();
-    QTest::keyClicks(w.form->Edit1, QStringLiteral("Sasa"));
-    QCOMPARE(w.form->Edit1->text(), QStringLiteral("Sasa"));
-    QVERIFY(!w.form->symbolsShown());
+    w.ui().Edit1->setFocus();
+    QTest::keyClicks(w.ui().Edit1, QStringLiteral("Sasa"));
+    QCOMPARE(w.ui().Edit1->text(), QStringLiteral("Sasa"));
+    QVERIFY(!w.view().symbolsShown());
 }
 
 void LookTest::choiceIsRememberedForTheNextRun()
@@ -373,28 +373,28 @@ void LookTest::choiceIsRememberedForTheNextRun()
     QFile::remove(file);
     {
         Window w;
-        QVERIFY(!w.form->symbolsShown());
-        w.form->setSymbolsShown(true);
+        QVERIFY(!w.view().symbolsShown());
+        test::chooseSymbols(*w.form, true);
     }
     QCOMPARE(QSettings(file, QSettings::IniFormat).value(kSymbolsKey).toBool(), true);
     {
         Window w;
-        QVERIFY(w.form->symbolsShown());
+        QVERIFY(w.view().symbolsShown());
         QVERIFY(w.hole(1, 1)->symbolShown());
-        QVERIFY(w.form->boardMenu().menu().actions().first()->isChecked());
-        QVERIFY(w.form->drag().cursorAt(1).pixmap().toImage() !=
+        QVERIFY(test::boardMenu(*w.form).menu().actions().first()->isChecked());
+        QVERIFY(w.view().drag().cursorAt(1).pixmap().toImage() !=
                 QImage(QStringLiteral(":/cursors/c1.png")));
-        w.form->boardMenu().menu().actions().first()->trigger();
+        test::boardMenu(*w.form).menu().actions().first()->trigger();
     }
     {
         Window w;
-        QVERIFY(!w.form->symbolsShown());
+        QVERIFY(!w.view().symbolsShown());
         QVERIFY(!w.hole(1, 1)->symbolShown());
     }
     // Whatever a hand wrote into the file reads as off.
     QSettings(file, QSettings::IniFormat).setValue(kSymbolsKey, QStringLiteral("quizá"));
     Window w;
-    QVERIFY(!w.form->symbolsShown());
+    QVERIFY(!w.view().symbolsShown());
     QFile::remove(file);
 }
 
@@ -408,15 +408,15 @@ void LookTest::choiceThatCannotBeSavedIsReportedAndKept()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Window w;
-    const test::SeenBox box =
-        test::readBoxOpenedBy([&] { w.form->boardMenu().menu().actions().first()->trigger(); });
+    const test::SeenBox box = test::readBoxOpenedBy(
+        [&] { test::boardMenu(*w.form).menu().actions().first()->trigger(); });
     QVERIFY(box.seen);
     QCOMPARE(box.icon, QMessageBox::Critical);
     const QString shown = box.text;
     QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
     QVERIFY(shown.startsWith(QStringLiteral("No se ha podido guardar")));
     // The symbols are on for this run all the same.
-    QVERIFY(w.form->symbolsShown());
+    QVERIFY(w.view().symbolsShown());
     QVERIFY(w.hole(1, 1)->symbolShown());
     QVERIFY(QFile::remove(folder));
 }

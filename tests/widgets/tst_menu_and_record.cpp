@@ -29,7 +29,7 @@ struct ActiveWindow : Window {
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
             qFatal("the main window never became active");
-        form->Panel14->setFocus();
+        ui().Panel14->setFocus();
     }
 };
 
@@ -42,7 +42,7 @@ QStringList openMenu(Window &w)
     QContextMenuEvent event(QContextMenuEvent::Mouse, under->mapFrom(w.form.get(), at),
                             w.form->mapToGlobal(at));
     QApplication::sendEvent(under, &event);
-    QMenu &menu = w.form->boardMenu().menu();
+    QMenu &menu = test::boardMenu(*w.form).menu();
     QStringList items;
     if (!menu.isVisible())
         return items;
@@ -56,7 +56,7 @@ QStringList openMenu(Window &w)
 
 QAction *item(Window &w, const QString &text)
 {
-    for (QAction *a : w.form->boardMenu().actions())
+    for (QAction *a : test::boardMenu(*w.form).actions())
         if (a->text() == text)
             return a;
     qFatal("no menu item %s", qPrintable(text));
@@ -86,7 +86,7 @@ Score shownKeys(Window &w, int n)
 // as the secret, it would score every checked row as its keys show.
 QString inconsistency(Window &w)
 {
-    const int n = w.form->controller().tirada;
+    const int n = w.view().game().tirada;
     const Code hint = rowCode(w, n);
     for (TColor c : hint)
         if (std::count(hint.begin(), hint.end(), c) != 1 ||
@@ -129,7 +129,7 @@ void reopen(Window &w)
     w.form->activateWindow();
     if (!QTest::qWaitForWindowActive(w.form.get()))
         qFatal("the new window never became active");
-    w.form->Panel14->setFocus();
+    w.ui().Panel14->setFocus();
 }
 
 // Every modal box that opens from now on: its icon and text, and whether the main window was
@@ -224,17 +224,17 @@ void MenuAndRecordTest::menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay()
 
     QCOMPARE(openMenu(w), inPlay);
     w.keys((missingColours(w.code()) + "R").constData());
-    QCOMPARE(w.form->controller().tirada, 2);
+    QCOMPARE(w.view().game().tirada, 2);
     QCOMPARE(openMenu(w), inPlay);
     item(w, QStringLiteral("Rendirse"))->trigger();
     QCOMPARE(openMenu(w), over);
-    w.click(w.form->Button2);
+    w.click(w.ui().Button2);
     QCOMPARE(openMenu(w), inPlay);
     const QByteArray code = w.code();
     w.keys((code + "R").constData());
-    QVERIFY(w.form->controller().fin);
+    QVERIFY(w.view().game().fin);
     QCOMPARE(openMenu(w), over);
-    w.click(w.form->Button2);
+    w.click(w.ui().Button2);
     const QByteArray wrong = missingColours(w.code()) + "R";
     for (int n = 1; n <= kRows; ++n)
         w.keys(wrong.constData());
@@ -242,21 +242,21 @@ void MenuAndRecordTest::menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay()
     QCOMPARE(openMenu(w), over);
     // A choice made while the menu showed it enabled, carried out after the game ended,
     // changes nothing.
-    const QString result = w.form->Label2->text();
+    const QString result = w.ui().Label2->text();
     item(w, QStringLiteral("Rendirse"))->trigger();
     item(w, QStringLiteral("Pista"))->trigger();
-    QCOMPARE(w.form->Label2->text(), result);
+    QCOMPARE(w.ui().Label2->text(), result);
     QCOMPARE(counts(saved(w)), QStringLiteral("won 1, lost 1, given up 1, abandoned 0"));
 }
 
 void MenuAndRecordTest::hintAndReturnAloneWinTheGame()
 {
     ActiveWindow w;
-    const GameController &game = w.form->controller();
+    const GameController &game = w.view().game();
     // The name box keeps P as a letter.
-    w.form->Edit1->setFocus();
+    w.ui().Edit1->setFocus();
     w.key(Qt::Key_P);
-    QCOMPARE(w.form->Edit1->text(), QStringLiteral("p"));
+    QCOMPARE(w.ui().Edit1->text(), QStringLiteral("p"));
     QCOMPARE(rowCode(w, 1), (Code{clSilver, clSilver, clSilver, clSilver}));
     w.key(Qt::Key_Escape);
 
@@ -267,10 +267,9 @@ void MenuAndRecordTest::hintAndReturnAloneWinTheGame()
         const int n = game.tirada;
         w.key(Qt::Key_P);
         QCOMPARE(inconsistency(w), QString());
-        QVERIFY(w.form->Button1->isEnabled());
-        QVERIFY2(w.form->accessibility().lastAnnouncement().startsWith(
-                     QStringLiteral("Fila %1, posición").arg(n)),
-                 qPrintable(w.form->accessibility().lastAnnouncement()));
+        QVERIFY(w.ui().Button1->isEnabled());
+        QVERIFY2(w.view().lastAnnouncement().startsWith(QStringLiteral("Fila %1, posición").arg(n)),
+                 qPrintable(w.view().lastAnnouncement()));
         w.key(Qt::Key_Return);
     }
     const int rows = game.tirada;
@@ -292,6 +291,7 @@ void MenuAndRecordTest::givingUpEndsTheGameAsTheLossDoes()
 {
     ActiveWindow w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     const QByteArray wrong = missingColours(w.code());
     w.keys((wrong + "R").constData());
     w.keys(wrong.left(2).constData()); // row 2 half filled
@@ -299,15 +299,15 @@ void MenuAndRecordTest::givingUpEndsTheGameAsTheLossDoes()
 
     QCOMPARE(w.messages, QStringList{QStringLiteral(
                              "¡¡¡ LO SIENTO !!!\r\n\r\n\r\n¡¡¡ Te rendiste en el intento 2 !!!")});
-    QVERIFY(f.Label2->isVisible());
-    QCOMPARE(f.Label2->text(),
+    QVERIFY(ui.Label2->isVisible());
+    QCOMPARE(ui.Label2->text(),
              QStringLiteral("¡¡¡ LO SIENTO !!!\n\n\n¡¡¡ Te rendiste en el intento 2 !!!"));
-    QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(ui.Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(static_cast<TShape &>(f.Panel15->child(i)).colour(),
-                 f.controller().combinacion[std::size_t(i)]);
-    QVERIFY(!f.Timer1->isActive());
-    QVERIFY(f.accessibility().lastAnnouncement().contains(QStringLiteral("Te rendiste")));
+        QCOMPARE(static_cast<TShape &>(ui.Panel15->child(i)).colour(),
+                 WindowView(f).game().combinacion[std::size_t(i)]);
+    QVERIFY(!ui.Timer1->isActive());
+    QVERIFY(WindowView(f).lastAnnouncement().contains(QStringLiteral("Te rendiste")));
 
     // Frozen: neither the mouse, nor the keys, nor a hint move a colour.
     const Code row2 = rowCode(w, 2);
@@ -316,7 +316,7 @@ void MenuAndRecordTest::givingUpEndsTheGameAsTheLossDoes()
     w.keys("5B");
     w.key(Qt::Key_P);
     QCOMPARE(rowCode(w, 2), row2);
-    QCOMPARE(f.controller().tirada, 2);
+    QCOMPARE(WindowView(f).game().tirada, 2);
 
     const PlayerRecord r = saved(w);
     QCOMPARE(counts(r), QStringLiteral("won 0, lost 0, given up 1, abandoned 0"));
@@ -345,6 +345,7 @@ void MenuAndRecordTest::everyEndOfAGameLandsInTheRecordOnce()
     QFETCH(QString, record);
     ActiveWindow w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     const QByteArray wrong = missingColours(w.code()) + "R";
     const bool checked = ending != Ending::RestartUnchecked && ending != Ending::CloseUnchecked;
     if (checked && ending != Ending::Win)
@@ -369,18 +370,18 @@ void MenuAndRecordTest::everyEndOfAGameLandsInTheRecordOnce()
         f.close();
         break;
     case Ending::GiveUp:
-        f.giveUpChosen();
-        f.giveUpChosen();
+        test::choose(f, "giveUpAction");
+        test::choose(f, "giveUpAction");
         w.keys("R");
         f.close();
         break;
     case Ending::RestartAfterACheck:
     case Ending::RestartUnchecked:
-        w.click(f.Button2);
+        w.click(ui.Button2);
         break;
     case Ending::CloseAfterACheck:
     case Ending::CloseUnchecked:
-        w.click(f.Button6); // "Salir"
+        w.click(ui.Button6); // "Salir"
         QVERIFY(!f.isVisible());
         f.close();
         break;
@@ -394,23 +395,23 @@ void MenuAndRecordTest::recordSurvivesIntoTheNextWindowOnTheSameFolder()
 {
     ActiveWindow w;
     w.keys((w.code() + "R").constData()); // won in row 1
-    w.click(w.form->Button2);
+    w.click(w.ui().Button2);
     w.keys((missingColours(w.code()) + "R").constData());
     reopen(w); // the game with a checked row comes back: not a game left
 
     // Read at start-up: the menu's figures are those of the last run.
-    const PlayerRecord &shown = w.form->recordStore().record();
+    const PlayerRecord &shown = w.view().record();
     QCOMPARE(counts(shown), QStringLiteral("won 1, lost 0, given up 0, abandoned 0"));
     QCOMPARE(shown.bestStreak, 1);
     QCOMPARE(shown.currentStreak, 1);
 
     // This run's games go on top of them, the one resumed counted once, when it ends.
-    QCOMPARE(w.form->controller().tirada, 2);
+    QCOMPARE(w.view().game().tirada, 2);
     w.keys((w.code() + "R").constData()); // won in row 2
-    w.click(w.form->Button2);
+    w.click(w.ui().Button2);
     w.keys((w.code() + "R").constData()); // won in row 1
     reopen(w);                            // a finished game: nothing more to keep
-    const PlayerRecord &r = w.form->recordStore().record();
+    const PlayerRecord &r = w.view().record();
     QCOMPARE(counts(r), QStringLiteral("won 3, lost 0, given up 0, abandoned 0"));
     QCOMPARE(r.winsAt(1), 2);
     QCOMPARE(r.winsAt(2), 1);
@@ -423,8 +424,8 @@ void MenuAndRecordTest::statisticsFromTheMenuShowAndClearTheRecord()
 {
     ActiveWindow w;
     w.keys((w.code() + "R").constData());
-    w.click(w.form->Button2);
-    QVERIFY(!w.form->statsDialog()); // made on first use
+    w.click(w.ui().Button2);
+    QVERIFY(!w.form->findChild<StatsDialog *>()); // made on first use
 
     QString before, after, question;
     bool modal = false, overTheWindow = false;
@@ -482,7 +483,7 @@ void MenuAndRecordTest::damagedRecordAtStartUpGivesOneBoxOverTheWindow()
 
     // The game goes on, and its end starts the record afresh.
     w.keys((w.code() + "R").constData());
-    QVERIFY(w.form->controller().fin);
+    QVERIFY(w.view().game().fin);
     QTRY_COMPARE(counts(saved(w)), QStringLiteral("won 1, lost 0, given up 0, abandoned 0"));
     openPendingBoxes();
     QCOMPARE(boxes.seen.size(), std::size_t(1));
@@ -500,17 +501,16 @@ void MenuAndRecordTest::recordThatCannotBeSavedIsToldOnceAndNeverOnClosing()
     QVERIFY(boxes.seen.empty());
     for (int game = 1; game <= 2; ++game) {
         w.keys((w.code() + "R").constData());
-        QVERIFY(w.form->controller().fin);
+        QVERIFY(w.view().game().fin);
         openPendingBoxes();
         QTRY_COMPARE(boxes.seen.size(), std::size_t(1));
-        w.click(w.form->Button2);
+        w.click(w.ui().Button2);
     }
     QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
     QVERIFY2(boxes.seen[0].text.startsWith(QStringLiteral("No se pueden guardar las estadísticas")),
              qPrintable(boxes.seen[0].text));
     // The games of this run still count in what the menu shows.
-    QCOMPARE(counts(w.form->recordStore().record()),
-             QStringLiteral("won 2, lost 0, given up 0, abandoned 0"));
+    QCOMPARE(counts(w.view().record()), QStringLiteral("won 2, lost 0, given up 0, abandoned 0"));
 
     // Closing with a game under way, the first save of the run failing: nothing asked,
     // nothing shown, the window gone.
@@ -519,11 +519,11 @@ void MenuAndRecordTest::recordThatCannotBeSavedIsToldOnceAndNeverOnClosing()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     });
     other.keys((missingColours(other.code()) + "R").constData());
-    other.click(other.form->Button6);
+    other.click(other.ui().Button6);
     QVERIFY(!other.form->isVisible());
     openPendingBoxes();
     QCOMPARE(boxes.seen.size(), std::size_t(1));
-    QCOMPARE(other.form->recordStore().record().abandoned, 1);
+    QCOMPARE(other.view().record().abandoned, 1);
 }
 
 void MenuAndRecordTest::clearingThatFailsSaysWhyAndKeepsTheFigures()
@@ -551,7 +551,7 @@ void MenuAndRecordTest::clearingThatFailsSaysWhyAndKeepsTheFigures()
     QVERIFY2(boxes.seen[2].text.startsWith(QStringLiteral("No se pueden borrar las estadísticas")),
              qPrintable(boxes.seen[2].text));
     QCOMPARE(played, QStringLiteral("1"));
-    QCOMPARE(w.form->recordStore().record().won(), 1);
+    QCOMPARE(w.view().record().won(), 1);
 }
 
 void MenuAndRecordTest::recordHeldByAnotherCopyNeverStopsTheWindow()
@@ -565,15 +565,15 @@ void MenuAndRecordTest::recordHeldByAnotherCopyNeverStopsTheWindow()
 
     // The game ends while another copy holds the file: the window goes on at once.
     w.keys((w.code() + "R").constData());
-    QVERIFY(w.form->controller().fin);
+    QVERIFY(w.view().game().fin);
     bool answered = false;
     QTimer::singleShot(0, [&] { answered = true; });
     QTRY_VERIFY(answered);
     QVERIFY(!recordFileExists(w));
     QVERIFY(boxes.seen.empty());
-    w.click(w.form->Button2);
+    w.click(w.ui().Button2);
     w.keys((missingColours(w.code()) + "R").constData());
-    QCOMPARE(w.form->controller().tirada, 2);
+    QCOMPARE(w.view().game().tirada, 2);
 
     // Saved once the other copy lets go, with nothing said.
     other.reset();
@@ -586,7 +586,7 @@ void MenuAndRecordTest::statisticsShowWhatIsOnDiskWhenTheyOpen()
 {
     ActiveWindow w;
     w.keys((w.code() + "R").constData());
-    w.click(w.form->Button2);
+    w.click(w.ui().Button2);
     // Another copy of the game, started with this one, saves two games of its own.
     RecordStore other(w.recordFolder());
     QCOMPARE(other.load(), std::nullopt);

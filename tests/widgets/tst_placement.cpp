@@ -218,6 +218,7 @@ void PlacementTest::everyControlInReachOnItsScreen()
     options.urlOpener = &urls;
     // As the program opens it (ui/main.cpp).
     TForm1 form(options);
+    const test::FormControls ui(form);
     Tfayuda help(&form);
     form.setHelpWindow(&help);
     std::unique_ptr<ScrollWindow> frame;
@@ -245,23 +246,24 @@ void PlacementTest::everyControlInReachOnItsScreen()
     QCOMPARE(form.grab().size(), QSize(596, 724) * form.devicePixelRatio());
 
     QCOMPARE(unreachableControl(top, area), QString());
-    QCOMPARE(lookAtModal<Tfayuda>([&] { form.Button5Click(); },
+    QCOMPARE(lookAtModal<Tfayuda>([&] { ui.Button5->click(); },
                                   [&](Tfayuda &d) { return unreachableControl(d, area); }),
              QString());
-    QCOMPARE(lookAtModal<StatsDialog>([&] { form.statisticsChosen(); },
+    QCOMPARE(lookAtModal<StatsDialog>([&] { test::choose(form, "statisticsAction"); },
                                       [&](StatsDialog &d) { return unreachableControl(d, area); }),
              QString());
-    QCOMPARE(lookAtModal<QMessageBox>(
-                 [&] { form.ShowMessage(QStringLiteral("¡¡¡ Acertaste en el intento 5 !!!")); },
-                 [&](QMessageBox &d) { return unreachableControl(d, area); }),
-             QString());
+    QCOMPARE(
+        lookAtModal<QMessageBox>(
+            [&] { showEndOfGameBox(form, QStringLiteral("¡¡¡ Acertaste en el intento 5 !!!")); },
+            [&](QMessageBox &d) { return unreachableControl(d, area); }),
+        QString());
 
     // A peg dragged by the pointer from the palette into row 1 lands there, however far the
     // view is scrolled (to the bottom here, where the donation block and "Salir" stand).
     if (frame)
         frame->verticalScrollBar()->setValue(frame->verticalScrollBar()->maximum());
-    auto *source = static_cast<TShape *>(findByTag(*form.Panel14, 1));
-    auto *row = static_cast<TPanel *>(findByTag(*form.Panel1, 1));
+    auto *source = static_cast<TShape *>(findByTag(*ui.Panel14, 1));
+    auto *row = static_cast<TPanel *>(findByTag(*ui.Panel1, 1));
     auto *hole = static_cast<TShape *>(findByTag(*row, holeTag(1)));
     for (QWidget *peg : {static_cast<QWidget *>(source), static_cast<QWidget *>(hole)})
         QVERIFY2(frame ? frame->viewport()->rect().contains(
@@ -285,9 +287,9 @@ void PlacementTest::everyControlInReachOnItsScreen()
 
     // "Salir", scrolled to when need be, ends the game.
     if (frame)
-        frame->ensureWidgetVisible(form.Button6, 0, 0);
+        frame->ensureWidgetVisible(ui.Button6, 0, 0);
     QTest::mouseClick(top.windowHandle(), Qt::LeftButton, {},
-                      form.Button6->mapTo(&top, form.Button6->rect().center()));
+                      ui.Button6->mapTo(&top, ui.Button6->rect().center()));
     QVERIFY(!top.isVisible());
 }
 

@@ -54,6 +54,7 @@ void PlayTest::startsWithRowOneOpen()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     QVERIFY(w.row(1)->isVisible() && w.row(1)->isEnabled());
     for (int n = 2; n <= kRows; ++n)
         QVERIFY(w.row(n)->isHidden());
@@ -61,23 +62,24 @@ void PlayTest::startsWithRowOneOpen()
         QVERIFY(w.keyRow(n)->isHidden());
     for (int p = 1; p <= 4; ++p)
         QCOMPARE(w.hole(1, p)->colour(), clSilver);
-    QVERIFY(!f.Button1->isEnabled());
-    QCOMPARE(f.Label3->text(), QString());
-    QVERIFY(!f.Timer1->isActive());
-    QVERIFY(f.Label2->isHidden());
-    QVERIFY(f.Edit1->isVisible());
-    QVERIFY(f.Button4->isVisible());
-    QVERIFY(f.Button3->isHidden());
-    QCOMPARE(f.Edit1->placeholderText(), QStringLiteral("Introduce tu nombre"));
-    QCOMPARE(f.Edit1->text(), QString());
+    QVERIFY(!ui.Button1->isEnabled());
+    QCOMPARE(ui.Label3->text(), QString());
+    QVERIFY(!ui.Timer1->isActive());
+    QVERIFY(ui.Label2->isHidden());
+    QVERIFY(ui.Edit1->isVisible());
+    QVERIFY(ui.Button4->isVisible());
+    QVERIFY(ui.Button3->isHidden());
+    QCOMPARE(ui.Edit1->placeholderText(), QStringLiteral("Introduce tu nombre"));
+    QCOMPARE(ui.Edit1->text(), QString());
     QVERIFY(QFileInfo(w.dir.filePath(QStringLiteral("fotos"))).isDir());
-    QCOMPARE(f.photosPath(), w.dir.filePath(QStringLiteral("fotos")));
+    QCOMPARE(WindowView(f).photosPath(), w.dir.filePath(QStringLiteral("fotos")));
 }
 
 void PlayTest::dragsFollowTheAcceptanceRules()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     // Palette onto an empty hole moves the colour.
     w.dragPeg(w.palettePeg(3), w.hole(1, 1));
     QCOMPARE(w.hole(1, 1)->colour(), clBlue);
@@ -95,22 +97,22 @@ void PlayTest::dragsFollowTheAcceptanceRules()
     // Fill the row: the button turns on with the fourth colour.
     w.dragPeg(w.palettePeg(5), w.hole(1, 2));
     w.dragPeg(w.palettePeg(6), w.hole(1, 3));
-    QVERIFY(!f.Button1->isEnabled());
+    QVERIFY(!ui.Button1->isEnabled());
     w.dragPeg(w.palettePeg(8), w.hole(1, 4));
-    QVERIFY(f.Button1->isEnabled());
+    QVERIFY(ui.Button1->isEnabled());
     // Holes trade colours; the button stays on.
     w.dragPeg(w.hole(1, 1), w.hole(1, 4));
     QCOMPARE(w.hole(1, 1)->colour(), clBlack);
     QCOMPARE(w.hole(1, 4)->colour(), clBlue);
-    QVERIFY(f.Button1->isEnabled());
+    QVERIFY(ui.Button1->isEnabled());
     // A colour back into another empty slot, and the button goes off.
     w.dragPeg(w.hole(1, 4), w.palettePeg(5));
     QCOMPARE(w.palettePeg(5)->colour(), clBlue);
     QCOMPARE(w.hole(1, 4)->colour(), clSilver);
-    QVERIFY(!f.Button1->isEnabled());
+    QVERIFY(!ui.Button1->isEnabled());
     // A drop released outside any peg changes nothing.
     const TColor before = w.hole(1, 1)->colour();
-    w.dragPeg(w.hole(1, 1), f.Label1);
+    w.dragPeg(w.hole(1, 1), ui.Label1);
     QCOMPARE(w.hole(1, 1)->colour(), before);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -119,8 +121,8 @@ void PlayTest::pegsOutsideTheRowInPlayNeitherDragNorTakeDrops()
 {
     Window w;
     w.fillRow(missingColours(w.code()).constData());
-    w.click(w.form->Button1);
-    QCOMPARE(w.form->controller().tirada, 2);
+    w.click(w.ui().Button1);
+    QCOMPARE(w.view().game().tirada, 2);
     const TColor played = w.hole(1, 1)->colour();
     // From a played row.
     w.dragPeg(w.hole(1, 1), w.hole(2, 1));
@@ -128,9 +130,9 @@ void PlayTest::pegsOutsideTheRowInPlayNeitherDragNorTakeDrops()
     QCOMPARE(w.hole(1, 1)->colour(), played);
     // Into a played row, and into the secret row.
     w.dragPeg(w.palettePeg(1), w.hole(1, 2));
-    w.dragPeg(w.palettePeg(1), &static_cast<TShape &>(w.form->Panel15->child(0)));
+    w.dragPeg(w.palettePeg(1), &static_cast<TShape &>(w.ui().Panel15->child(0)));
     QCOMPARE(w.palettePeg(1)->colour(), clRed);
-    QCOMPARE(static_cast<TShape &>(w.form->Panel15->child(0)).colour(), clSilver);
+    QCOMPARE(static_cast<TShape &>(w.ui().Panel15->child(0)).colour(), clSilver);
     // Key pegs are no drag source.
     w.dragPeg(&static_cast<TShape &>(w.keyRow(1)->child(0)), w.hole(2, 1));
     QCOMPARE(w.hole(2, 1)->colour(), clSilver);
@@ -142,7 +144,7 @@ void PlayTest::dragShowsTheColourCursorWithItsHotspotTopLeft()
     TShape *red = w.palettePeg(1);
     QWidget *win = w.form.get();
     // Entering a peg that holds a palette colour sets its drag cursor.
-    QTest::mouseMove(win->windowHandle(), w.form->Panel14->geometry().topLeft() + QPoint(2, 2));
+    QTest::mouseMove(win->windowHandle(), w.ui().Panel14->geometry().topLeft() + QPoint(2, 2));
     QTest::mouseMove(win->windowHandle(), red->mapTo(win, red->rect().center()));
     QCOMPARE(red->DragCursor, 1);
 
@@ -155,7 +157,7 @@ void PlayTest::dragShowsTheColourCursorWithItsHotspotTopLeft()
     QCOMPARE(cursor->shape(), Qt::BitmapCursor);
     QCOMPARE(cursor->hotSpot(), QPoint(0, 0));
     QCOMPARE(cursor->pixmap().toImage().pixelColor(15, 15), QColor(255, 0, 0));
-    QTest::mouseMove(win->windowHandle(), w.form->Label1->geometry().center());
+    QTest::mouseMove(win->windowHandle(), w.ui().Label1->geometry().center());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
     QTest::mouseRelease(win->windowHandle(), Qt::LeftButton, {}, hole);
     QVERIFY(!QGuiApplication::overrideCursor());
@@ -171,32 +173,34 @@ void PlayTest::firstCheckThroughTheButton()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     w.fillRow(missingColours(w.code()).constData());
-    w.click(f.Button1);
+    w.click(ui.Button1);
     QCOMPARE(keys(w, 1), QStringLiteral("----"));
     QVERIFY(w.keyRow(1)->isVisible());
     QVERIFY(w.row(1)->isVisible() && !w.row(1)->isEnabled());
     QVERIFY(w.row(2)->isVisible() && w.row(2)->isEnabled());
-    QVERIFY(f.Timer1->isActive());
-    QVERIFY(f.Edit1->isHidden());
-    QVERIFY(f.Button4->isHidden());
-    QVERIFY(!f.Button1->isEnabled());
+    QVERIFY(ui.Timer1->isActive());
+    QVERIFY(ui.Edit1->isHidden());
+    QVERIFY(ui.Button4->isHidden());
+    QVERIFY(!ui.Button1->isEnabled());
     for (int i = 1; i <= 8; ++i)
         QCOMPARE(w.palettePeg(i)->colour(), kPalette[std::size_t(i - 1)]);
-    QTRY_COMPARE_WITH_TIMEOUT(f.Label3->text(), QStringLiteral("0:00:01"), 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(ui.Label3->text(), QStringLiteral("0:00:01"), 2500);
 }
 
 void PlayTest::winThroughTheButtonsAndTheRealMessageBox()
 {
     Window w(Window::Boxes::Real);
     TForm1 &f = *w.form;
-    QTest::keyClicks(f.Edit1, QStringLiteral("Ana"));
+    const test::FormControls ui(f);
+    QTest::keyClicks(ui.Edit1, QStringLiteral("Ana"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Cromadix   [Ana]"));
     w.fillRow(w.code().constData());
     // The buttons of a win come only after the box is closed.
     bool photoButtonWhileOpen = true;
-    const SeenBox box = readBoxOpenedBy([&] { w.click(f.Button1); },
-                                        [&] { photoButtonWhileOpen = f.Button3->isVisible(); });
+    const SeenBox box = readBoxOpenedBy([&] { w.click(ui.Button1); },
+                                        [&] { photoButtonWhileOpen = ui.Button3->isVisible(); });
     QVERIFY(box.seen);
     QCOMPARE(box.title, QStringLiteral("Cromadix"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -205,66 +209,68 @@ void PlayTest::winThroughTheButtonsAndTheRealMessageBox()
         box.text.contains(QStringLiteral("\n¡¡¡ ENHORABUENA !!!\nAna\n¡¡¡ LO CONSEGUISTE !!!")));
     QVERIFY(box.text.contains(QStringLiteral("Has necesitado 1 intentos")));
     QVERIFY(!photoButtonWhileOpen);
-    QVERIFY(f.Label2->isVisible());
-    QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    QVERIFY(f.Button3->isVisible());
-    QVERIFY(f.Button4->isVisible());
-    QVERIFY(!f.Button1->isEnabled());
-    QVERIFY(!f.Timer1->isActive());
-    QCOMPARE(f.Label3->text(), QStringLiteral("0:00:00"));
+    QVERIFY(ui.Label2->isVisible());
+    QCOMPARE(ui.Label2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    QVERIFY(ui.Button3->isVisible());
+    QVERIFY(ui.Button4->isVisible());
+    QVERIFY(!ui.Button1->isEnabled());
+    QVERIFY(!ui.Timer1->isActive());
+    QCOMPARE(ui.Label3->text(), QStringLiteral("0:00:00"));
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(static_cast<TShape &>(f.Panel15->child(i)).colour(),
-                 f.controller().combinacion[std::size_t(i)]);
+        QCOMPARE(static_cast<TShape &>(ui.Panel15->child(i)).colour(),
+                 WindowView(f).game().combinacion[std::size_t(i)]);
 }
 
 void PlayTest::lossThroughTheButtons()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     const QByteArray wrong = missingColours(w.code());
     for (int n = 1; n <= kRows; ++n) {
         w.fillRow(wrong.constData());
-        w.click(f.Button1);
+        w.click(ui.Button1);
     }
     QCOMPARE(w.messages.size(), 1);
     QCOMPARE(
         w.messages[0],
         QStringLiteral("¡¡¡ LO SIENTO !!!\r\n\r\n\r\n¡¡¡ Fallaste %1 intentos !!!").arg(kRows));
-    QCOMPARE(f.Label2->text(),
+    QCOMPARE(ui.Label2->text(),
              QStringLiteral("¡¡¡ LO SIENTO !!!\n\n\n¡¡¡ Fallaste %1 intentos !!!").arg(kRows));
-    QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QVERIFY(f.Button1->isEnabled());
-    QVERIFY(!f.Timer1->isActive());
+    QCOMPARE(ui.Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(ui.Button1->isEnabled());
+    QVERIFY(!ui.Timer1->isActive());
     // The last row is frozen: its first colour does not go back to its emptied slot.
     const TColor last = w.hole(kRows, 1)->colour();
     w.dragPeg(w.hole(kRows, 1), w.palettePeg(wrong[0] - '0'));
     QCOMPARE(w.hole(kRows, 1)->colour(), last);
     QCOMPARE(w.palettePeg(wrong[0] - '0')->colour(), clSilver);
-    QVERIFY(f.Button1->isEnabled());
-    w.click(f.Button1);
+    QVERIFY(ui.Button1->isEnabled());
+    w.click(ui.Button1);
     QCOMPARE(w.messages.size(), 2);
     QCOMPARE(w.messages[1], w.messages[0]);
-    QCOMPARE(f.controller().tirada, kRows);
+    QCOMPARE(WindowView(f).game().tirada, kRows);
 }
 
 void PlayTest::wonRowStaysAsCheckedUntilRestart()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     const QByteArray code = w.code();
     w.fillRow(code.constData());
-    w.click(f.Button1);
-    QVERIFY(f.controller().fin);
+    w.click(ui.Button1);
+    QVERIFY(WindowView(f).game().fin);
     // Out into the emptied palette slot, and between two holes: both refused, so a photo shows
     // the row that won under its four green keys.
     w.dragPeg(w.hole(1, 1), w.palettePeg(code[0] - '0'));
     w.dragPeg(w.hole(1, 2), w.hole(1, 3));
     for (int p = 1; p <= 4; ++p)
-        QCOMPARE(w.hole(1, p)->colour(), f.controller().combinacion[std::size_t(p - 1)]);
-    QVERIFY(!f.Button1->isEnabled());
+        QCOMPARE(w.hole(1, p)->colour(), WindowView(f).game().combinacion[std::size_t(p - 1)]);
+    QVERIFY(!ui.Button1->isEnabled());
     QVERIFY(!QGuiApplication::overrideCursor());
 
-    w.click(f.Button2);
+    w.click(ui.Button2);
     w.dragPeg(w.palettePeg(1), w.hole(1, 1));
     QCOMPARE(w.hole(1, 1)->colour(), clRed);
 }
@@ -273,20 +279,21 @@ void PlayTest::restartThroughTheButton()
 {
     Window w;
     TForm1 &f = *w.form;
-    QTest::keyClicks(f.Edit1, QStringLiteral("Eva"));
+    const test::FormControls ui(f);
+    QTest::keyClicks(ui.Edit1, QStringLiteral("Eva"));
     for (int n = 1; n <= 3; ++n) {
         w.fillRow(missingColours(w.code()).constData());
-        w.click(f.Button1);
+        w.click(ui.Button1);
     }
-    w.click(f.Button2);
-    QVERIFY(!f.Timer1->isActive());
-    QCOMPARE(f.Label3->text(), QString());
+    w.click(ui.Button2);
+    QVERIFY(!ui.Timer1->isActive());
+    QCOMPARE(ui.Label3->text(), QString());
     for (int n = 2; n <= kRows; ++n)
         QVERIFY(w.row(n)->isHidden());
     QVERIFY(w.row(1)->isEnabled());
-    QCOMPARE(f.controller().tirada, 1);
-    QVERIFY(f.Edit1->isVisible());
-    QCOMPARE(f.Edit1->text(), QStringLiteral("Eva"));
+    QCOMPARE(WindowView(f).game().tirada, 1);
+    QVERIFY(ui.Edit1->isVisible());
+    QCOMPARE(ui.Edit1->text(), QStringLiteral("Eva"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Cromadix   [Eva]"));
 }
 
@@ -294,23 +301,25 @@ void PlayTest::savedPhotoAndOpenedFolder()
 {
     Window w;
     TForm1 &f = *w.form;
-    QTest::keyClicks(f.Edit1, QStringLiteral(" Ana/b "));
+    const test::FormControls ui(f);
+    QTest::keyClicks(ui.Edit1, QStringLiteral(" Ana/b "));
     w.now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
     w.fillRow(w.code().constData());
-    w.click(f.Button1);
+    w.click(ui.Button1);
     const QImage before = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    w.click(f.Button3);
-    const QString file = f.photosPath() + QStringLiteral("/ Ana_b _21-02-13_18.05.09.bmp");
+    w.click(ui.Button3);
+    const QString file =
+        WindowView(f).photosPath() + QStringLiteral("/ Ana_b _21-02-13_18.05.09.bmp");
     QVERIFY2(QFileInfo::exists(file), qPrintable(file));
-    QCOMPARE(QDir(f.photosPath()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(QDir(WindowView(f).photosPath()).entryList(QDir::Files).size(), 1);
     QCOMPARE(QFileInfo(file).size(), 54 + 596 * 724 * 4);
     QImage saved(file);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), before);
-    QVERIFY(f.Button3->isHidden());
-    QVERIFY(f.Button4->isVisible());
+    QVERIFY(ui.Button3->isHidden());
+    QVERIFY(ui.Button4->isVisible());
 
-    w.click(f.Button4);
-    QCOMPARE(w.folders.opened, QStringList{f.photosPath()});
+    w.click(ui.Button4);
+    QCOMPARE(w.folders.opened, QStringList{WindowView(f).photosPath()});
 }
 
 void PlayTest::photosGoToThePicturesFolderWhereFotosCannotBe_data()
@@ -331,29 +340,30 @@ void PlayTest::photosGoToThePicturesFolderWhereFotosCannotBe()
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     });
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     const QString pictures = w.dir.filePath(QStringLiteral("Imágenes/Cromadix"));
-    QCOMPARE(f.photosPath(), pictures);
+    QCOMPARE(WindowView(f).photosPath(), pictures);
     QVERIFY(!QFileInfo::exists(w.dir.filePath(QStringLiteral("Imágenes")))); // made on first use
 
     if (openFirst) {
-        w.click(f.Button4);
+        w.click(ui.Button4);
         QCOMPARE(w.folders.opened, QStringList{pictures});
         QVERIFY(QFileInfo(pictures).isDir());
         QVERIFY(QDir(pictures).isEmpty());
     }
     w.now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
     w.fillRow(w.code().constData());
-    w.click(f.Button1);
+    w.click(ui.Button1);
     const QImage before = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    w.click(f.Button3);
+    w.click(ui.Button3);
     QCOMPARE(QDir(pictures).entryList(QDir::Files), QStringList{"_21-02-13_18.05.09.bmp"});
     QCOMPARE(QImage(pictures + QStringLiteral("/_21-02-13_18.05.09.bmp"))
                  .convertToFormat(QImage::Format_RGB32),
              before);
-    QVERIFY(f.Button3->isHidden());
+    QVERIFY(ui.Button3->isHidden());
     QCOMPARE(QFileInfo(w.dir.filePath(QStringLiteral("fotos"))).size(), 0); // left alone
 
-    w.click(f.Button4);
+    w.click(ui.Button4);
     QCOMPARE(w.folders.opened.last(), pictures);
 }
 
@@ -361,18 +371,20 @@ void PlayTest::longNameStillGivesAVisiblePhoto()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     // Far past the file system's limit, and beginning with a dot that would hide the file.
-    f.Edit1->setText(QStringLiteral(".") + QString(299, u'x'));
+    ui.Edit1->setText(QStringLiteral(".") + QString(299, u'x'));
     w.now = [] { return QDateTime(QDate(2013, 2, 21), QTime(18, 5, 9)); };
     w.fillRow(w.code().constData());
-    w.click(f.Button1);
-    QVERIFY(f.Edit1->isHidden()); // the player cannot shorten it now
+    w.click(ui.Button1);
+    QVERIFY(ui.Edit1->isHidden()); // the player cannot shorten it now
 
-    QCOMPARE(w.clickAndReadBox(f.Button3).text, QString());
+    QCOMPARE(w.clickAndReadBox(ui.Button3).text, QString());
     const QString expected =
         QStringLiteral("_") + QString(225, u'x') + QStringLiteral("_21-02-13_18.05.09.bmp");
-    QCOMPARE(QDir(f.photosPath()).entryList(QDir::Files | QDir::Hidden), QStringList{expected});
-    QVERIFY(f.Button3->isHidden());
+    QCOMPARE(QDir(WindowView(f).photosPath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{expected});
+    QVERIFY(ui.Button3->isHidden());
 }
 
 void PlayTest::titleFollowsTheName_data()
@@ -396,34 +408,35 @@ void PlayTest::titleFollowsTheName()
     QFETCH(QString, typed);
     QFETCH(QString, title);
     Window w;
-    w.form->Edit1->setText(QStringLiteral("x"));
-    w.form->Edit1->setText(typed);
+    w.ui().Edit1->setText(QStringLiteral("x"));
+    w.ui().Edit1->setText(typed);
     QCOMPARE(w.form->windowTitle(), title);
-    QCOMPARE(w.form->Edit1->text(), typed);
+    QCOMPARE(w.ui().Edit1->text(), typed);
 }
 
 void PlayTest::cueTextShowsOnlyWhileEmptyAndUnfocused()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.Edit1->setFocus();
-    QVERIFY(f.Edit1->hasFocus());
-    QCOMPARE(f.Edit1->placeholderText(), QString());
-    f.Button2->setFocus();
-    QCOMPARE(f.Edit1->placeholderText(), QStringLiteral("Introduce tu nombre"));
-    QCOMPARE(f.Edit1->text(), QString());
+    ui.Edit1->setFocus();
+    QVERIFY(ui.Edit1->hasFocus());
+    QCOMPARE(ui.Edit1->placeholderText(), QString());
+    ui.Button2->setFocus();
+    QCOMPARE(ui.Edit1->placeholderText(), QStringLiteral("Introduce tu nombre"));
+    QCOMPARE(ui.Edit1->text(), QString());
 }
 
 void PlayTest::clearingButtonEmptiesTheName()
 {
     Window w;
-    QTest::keyClicks(w.form->Edit1, QStringLiteral("Ana"));
-    w.click(w.form->Edit1->rightButton());
-    QCOMPARE(w.form->Edit1->text(), QString());
+    QTest::keyClicks(w.ui().Edit1, QStringLiteral("Ana"));
+    w.click(w.ui().Edit1->rightButton());
+    QCOMPARE(w.ui().Edit1->text(), QString());
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Cromadix"));
-    w.click(w.form->Edit1->rightButton());
+    w.click(w.ui().Edit1->rightButton());
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Cromadix"));
 }
 
@@ -431,25 +444,26 @@ void PlayTest::handlerErrorsAreReportedAndTheGameGoesOn()
 {
     Window w;
     TForm1 &f = *w.form;
+    const test::FormControls ui(f);
     w.fillRow(w.code().constData());
-    w.click(f.Button1);
+    w.click(ui.Button1);
     // A plain file where the photos folder should be: the save fails.
-    QDir(f.photosPath()).removeRecursively();
-    QFile blocker(f.photosPath());
+    QDir(WindowView(f).photosPath()).removeRecursively();
+    QFile blocker(WindowView(f).photosPath());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const SeenBox box = w.clickAndReadBox(f.Button3);
+    const SeenBox box = w.clickAndReadBox(ui.Button3);
     QVERIFY(box.seen);
     QCOMPARE(box.title, QStringLiteral("Cromadix"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     const QString shown = box.text;
-    QVERIFY(shown.contains(f.photosPath()));
+    QVERIFY(shown.contains(WindowView(f).photosPath()));
     QVERIFY(shown.endsWith(QLatin1Char('.')));
-    QVERIFY(f.Button3->isVisible());
-    QVERIFY(f.Button4->isVisible());
+    QVERIFY(ui.Button3->isVisible());
+    QVERIFY(ui.Button4->isVisible());
     // The game goes on: a restart still works.
-    w.click(f.Button2);
-    QCOMPARE(f.controller().tirada, 1);
+    w.click(ui.Button2);
+    QCOMPARE(WindowView(f).game().tirada, 1);
 }
 
 CROMADIX_WIDGET_TEST_MAIN(PlayTest)

@@ -33,8 +33,8 @@ struct StillClocks {
     void advance(qint64 by)
     {
         ms += by;
-        if (w_.form->Timer1->isActive())
-            w_.form->Timer1Timer(); // the tick the timer would give
+        if (w_.ui().Timer1->isActive())
+            w_.ui().tick(); // the tick the timer would give
     }
     qint64 ms = 500'000;
     Window &w_;
@@ -43,12 +43,12 @@ struct StillClocks {
 // Two rows checked and two pegs in the third, 83.4 s on the clock, a name in the box.
 void playHalf(Window &w, StillClocks &clocks)
 {
-    w.form->Edit1->setText(QStringLiteral("Ana"));
+    w.ui().Edit1->setText(QStringLiteral("Ana"));
     w.fillRow(missingColours(w.code()).constData());
-    w.click(w.form->Button1);
+    w.click(w.ui().Button1);
     clocks.advance(40'000);
     w.fillRow(shifted(w.code()).constData());
-    w.click(w.form->Button1);
+    w.click(w.ui().Button1);
     clocks.advance(43'400);
     w.dragPeg(w.palettePeg(w.code()[0] - '0'), w.hole(3, 1));
     w.dragPeg(w.palettePeg(w.code()[2] - '0'), w.hole(3, 3));
@@ -60,8 +60,8 @@ void finish(Window &w)
 {
     w.dragPeg(w.palettePeg(w.code()[1] - '0'), w.hole(3, 2));
     w.dragPeg(w.palettePeg(w.code()[3] - '0'), w.hole(3, 4));
-    w.click(w.form->Button1);
-    QVERIFY(w.form->controller().fin);
+    w.click(w.ui().Button1);
+    QVERIFY(w.view().game().fin);
 }
 
 QImage picture(Window &w)
@@ -93,28 +93,28 @@ void ResumeTest::aGameClosedBySalirComesBackAsItWas()
     Window w;
     StillClocks clocks(w);
     playHalf(w, clocks);
-    QCOMPARE(w.form->Label3->text(), QStringLiteral("0:01:23"));
+    QCOMPARE(w.ui().Label3->text(), QStringLiteral("0:01:23"));
     const QImage before = picture(w);
     const QString title = w.form->windowTitle();
     const QByteArray code = w.code();
 
-    w.click(w.form->Button6); // "Salir"
+    w.click(w.ui().Button6); // "Salir"
     QVERIFY(QFileInfo::exists(gameFile(w)));
     clocks.ms += 3'600'000; // an hour later, another run: the steady count means nothing now
     w.restart();
 
     QCOMPARE(w.code(), code);
     QCOMPARE(w.form->windowTitle(), title);
-    QCOMPARE(w.form->Edit1->text(), QStringLiteral("Ana"));
+    QCOMPARE(w.ui().Edit1->text(), QStringLiteral("Ana"));
     const QImage after = picture(w);
     QCOMPARE(after.size(), before.size());
     QVERIFY2(after == before, "the board is not drawn as it was left");
 
     // The clock goes on from 1:23.4.
-    QVERIFY(w.form->Timer1->isActive());
+    QVERIFY(w.ui().Timer1->isActive());
     clocks.advance(1'600);
-    QCOMPARE(w.form->Label3->text(), QStringLiteral("0:01:25"));
-    QVERIFY(!w.form->Button1->isEnabled());
+    QCOMPARE(w.ui().Label3->text(), QStringLiteral("0:01:25"));
+    QVERIFY(!w.ui().Button1->isEnabled());
     QVERIFY(w.messages.isEmpty());
 }
 
@@ -128,18 +128,18 @@ void ResumeTest::aResumedGameWonCountsOneWinAndTakesTheSamePhoto()
         StillClocks clocks(w);
         playHalf(w, clocks);
         if (closed) {
-            w.click(w.form->Button6);
+            w.click(w.ui().Button6);
             w.restart();
         }
         clocks.advance(1'000);
         finish(w);
         QCOMPARE(w.messages.size(), 1);
-        w.form->gameKeeper().flush();
+        w.form->findChild<GameKeeper *>()->flush();
         QVERIFY(!QFileInfo::exists(gameFile(w)));
-        w.click(w.form->Button3);
-        const QStringList shots = QDir(w.form->photosPath()).entryList({QStringLiteral("*.bmp")});
+        w.click(w.ui().Button3);
+        const QStringList shots = QDir(w.view().photosPath()).entryList({QStringLiteral("*.bmp")});
         QCOMPARE(shots.size(), 1);
-        photos[closed] = QImage(QDir(w.form->photosPath()).filePath(shots[0]));
+        photos[closed] = QImage(QDir(w.view().photosPath()).filePath(shots[0]));
         QVERIFY(!photos[closed].isNull());
         RecordStore store(w.recordFolder());
         QVERIFY(!store.load());
@@ -171,25 +171,25 @@ void ResumeTest::endingAGameLeavesNothingToResume()
     playHalf(w, clocks);
     QTRY_VERIFY(QFileInfo::exists(gameFile(w)));
     if (ending == QLatin1String("giveUp")) {
-        w.form->giveUpChosen();
+        test::choose(*w.form, "giveUpAction");
     } else if (ending == QLatin1String("restart")) {
-        w.click(w.form->Button2);
+        w.click(w.ui().Button2);
     } else {
         w.dragPeg(w.hole(3, 1), w.palettePeg(1));
         w.dragPeg(w.hole(3, 3), w.palettePeg(2));
         for (int n = 3; n <= kRows; ++n) {
             w.fillRow(missingColours(w.code()).constData());
-            w.click(w.form->Button1);
+            w.click(w.ui().Button1);
         }
         QCOMPARE(w.messages.size(), 1);
     }
-    w.form->gameKeeper().flush();
+    w.form->findChild<GameKeeper *>()->flush();
     QVERIFY(!QFileInfo::exists(gameFile(w)));
 
-    w.click(w.form->Button6);
+    w.click(w.ui().Button6);
     w.restart();
-    QCOMPARE(w.form->controller().tirada, 1);
-    QVERIFY(w.form->controller().snapshot().fresh());
+    QCOMPARE(w.view().game().tirada, 1);
+    QVERIFY(w.view().game().snapshot().fresh());
     RecordStore store(w.recordFolder());
     QVERIFY(!store.load());
     QCOMPARE(store.record().played(), 1);
@@ -224,8 +224,8 @@ void ResumeTest::aDamagedGameIsSetAsideWithOneBoxAndANewGameStarts()
     QCOMPARE(aside.size(), 1);
     QVERIFY(boxes[0].contains(aside[0]));
     QVERIFY(!QFileInfo::exists(gameFile(w)));
-    QCOMPARE(w.form->controller().tirada, 1);
-    QVERIFY(w.form->controller().snapshot().fresh());
+    QCOMPARE(w.view().game().tirada, 1);
+    QVERIFY(w.view().game().snapshot().fresh());
 }
 
 CROMADIX_WIDGET_TEST_MAIN(ResumeTest)

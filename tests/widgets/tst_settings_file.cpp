@@ -64,7 +64,8 @@ void putInPlace(const QString &what)
 
 SeenBox toggleSymbols(Window &w)
 {
-    return test::readBoxOpenedBy([&] { w.form->boardMenu().menu().actions().first()->trigger(); });
+    return test::readBoxOpenedBy(
+        [&] { test::boardMenu(*w.form).menu().actions().first()->trigger(); });
 }
 
 } // namespace
@@ -110,10 +111,10 @@ void SettingsFileTest::whatIsNotTheGamesFileIsKeptAsideOnce()
     // Start-up reads nothing through it, and never waits on it.
     Window w;
     QVERIFY(!fifo.readerSeen());
-    QVERIFY(!w.form->symbolsShown());
+    QVERIFY(!w.view().symbolsShown());
 
     const SeenBox box = toggleSymbols(w);
-    QVERIFY(w.form->symbolsShown());
+    QVERIFY(w.view().symbolsShown());
     const QStringList aside =
         QDir(folder()).entryList({QStringLiteral("Cromadix.conf.*")},
                                  QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
@@ -160,7 +161,7 @@ void SettingsFileTest::linkThatCannotBeKeptAsideIsLeftAlone()
     }
     QVERIFY(box.seen);
     QCOMPARE(box.text, texts::settingsLeftAlone(QDir::toNativeSeparators(file), texts::isALink()));
-    QVERIFY(w.form->symbolsShown()); // for this run all the same
+    QVERIFY(w.view().symbolsShown()); // for this run all the same
     QCOMPARE(fileKind(file), FileKind::Link);
     QCOMPARE(readAll(outside()), kTheirs);
 }

@@ -70,7 +70,7 @@ void StartupTest::theStyleIsInForceForTheWholeApplication()
     QCOMPARE(w.form->palette().color(QPalette::Window), QColor(0xE8, 0xE4, 0xF3));
     // A blank key peg is drawn in the style's button face.
     const QImage image = w.form->grab().toImage();
-    QCOMPARE(image.pixelColor(w.form->Panel14->geometry().topLeft() + QPoint(3, 20)),
+    QCOMPARE(image.pixelColor(w.ui().Panel14->geometry().topLeft() + QPoint(3, 20)),
              QColor(0xE8, 0xE4, 0xF3));
 }
 
@@ -117,19 +117,19 @@ void StartupTest::errorsEscapingAHandlerAreShownAndTheProgramGoesOn()
 void StartupTest::messageBoxesKeepTheApplicationTitle()
 {
     test::Window w(test::Window::Boxes::Real);
-    w.form->Edit1->setText(QStringLiteral("Ana"));
+    w.ui().Edit1->setText(QStringLiteral("Ana"));
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Cromadix   [Ana]"));
     const QWindow *owner = nullptr;
     QRect placed;
     QRect screen;
-    const SeenBox box = readBoxOpenedBy([&] { w.form->ShowMessage(QStringLiteral("uno\r\ndos")); },
-                                        [&] {
-                                            const QWidget *modal =
-                                                QApplication::activeModalWidget();
-                                            owner = modal->windowHandle()->transientParent();
-                                            placed = modal->geometry();
-                                            screen = modal->screen()->availableGeometry();
-                                        });
+    const SeenBox box =
+        readBoxOpenedBy([&] { showEndOfGameBox(*w.form, QStringLiteral("uno\r\ndos")); },
+                        [&] {
+                            const QWidget *modal = QApplication::activeModalWidget();
+                            owner = modal->windowHandle()->transientParent();
+                            placed = modal->geometry();
+                            screen = modal->screen()->availableGeometry();
+                        });
     QCOMPARE(box.title, QStringLiteral("Cromadix"));
     QCOMPARE(box.text, QStringLiteral("uno\ndos"));
     QCOMPARE(box.icon, QMessageBox::NoIcon);
@@ -207,7 +207,7 @@ void StartupTest::layoutStaysLeftToRightInARightToLeftLanguage()
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
     test::Window w;
     QCOMPARE(w.form->layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(w.form->Button1->geometry(), QRect(layout::kButton1));
+    QCOMPARE(w.ui().Button1->geometry(), QRect(layout::kButton1));
 }
 
 using Variables = QMap<QByteArray, QByteArray>;
