@@ -1,7 +1,7 @@
 #include "GameController.h"
 
+#include "GameEndTexts.h"
 #include "Tags.h"
-#include "Texts.h"
 
 #include <algorithm>
 #include <cmath>

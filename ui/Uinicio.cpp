@@ -20,9 +20,9 @@
 #include "TShape.h"
 #include "Tags.h"
 #include "TextLabel.h"
-#include "Texts.h"
 #include "UserLocale.h"
 #include "WindowPlacement.h"
+#include "WindowTexts.h"
 #include "WindowTitle.h"
 #include "ayuda.h"
 

@@ -7,10 +7,10 @@
 #include "BoardMenu.h"
 #include "ErrorBox.h"
 #include "KeyTable.h"
+#include "KeyTexts.h"
 #include "RecordStore.h"
 #include "StatsDialog.h"
 #include "TPanel.h"
-#include "Texts.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -5,9 +5,10 @@
 #include "Guesses.h"
 #include "OwnFile.h"
 #include "RecordStore.h"
+#include "RecordTexts.h"
 #include "Rules.h"
 #include "StatsDialog.h"
-#include "Texts.h"
+#include "StatsTexts.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
