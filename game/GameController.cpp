@@ -1,6 +1,7 @@
 #include "GameController.h"
 
 #include "GameEndTexts.h"
+#include "PegColour.h"
 #include "Tags.h"
 
 #include <algorithm>

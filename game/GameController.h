@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Board.h"
+#include "ColourTypes.h"
 #include "DateTime.h"
 #include "GameObserver.h"
 #include "GameSnapshot.h"
 #include "Hint.h"
-#include "PegColour.h"
 #include "Rules.h"
 
 #include <functional>

@@ -4,6 +4,7 @@
 #include "ControlAdapters.h"
 #include "DonationLink.h"
 #include "NameEdit.h"
+#include "PegColour.h"
 #include "ReaderTexts.h"
 #include "TPanel.h"
 #include "TShape.h"

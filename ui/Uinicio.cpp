@@ -11,6 +11,7 @@
 #include "ImageButton.h"
 #include "Layout.h"
 #include "NameEdit.h"
+#include "PegColour.h"
 #include "PhotoFileName.h"
 #include "PhotoSaver.h"
 #include "PhotosFolder.h"

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "Guesses.h"
+#include "PegColour.h"
 
 #include <QTest>
 

@@ -4,6 +4,7 @@
 #include "BoardMenu.h"
 #include "Guesses.h"
 #include "OwnFile.h"
+#include "PegColour.h"
 #include "RecordStore.h"
 #include "RecordTexts.h"
 #include "Rules.h"
