@@ -1,6 +1,7 @@
 #include "GameController.h"
 
 #include "GameEndTexts.h"
+#include "GameObserver.h"
 #include "PegColour.h"
 #include "Tags.h"
 

@@ -1,6 +1,7 @@
 // The hint, giving up and the player's record across games, reached from the board's context
 // menu and the key P. Nothing of it shows until the player opens that menu: the record is read
 // once at start-up and its file written only when a game ends.
+#include "GameObserver.h"
 #include "Uinicio.h"
 
 #include "BoardAccessibility.h"

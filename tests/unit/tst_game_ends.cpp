@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "GameObserver.h"
 #include "Guesses.h"
 #include "PegColour.h"
 
