@@ -7,6 +7,7 @@
 #include "GameController.h"
 #include "Hint.h"
 #include "MemoryBoard.h"
+#include "PegColour.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "OwnFile.h"
 
-#include "Texts.h"
+#include "FileTexts.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ColourTypes.h"
 #include "DateTime.h"
-#include "PegColour.h"
 
 #include <QString>
 

@@ -1,7 +1,9 @@
 #include "GameController.h"
 
+#include "GameEndTexts.h"
+#include "GameObserver.h"
+#include "PegColour.h"
 #include "Tags.h"
-#include "Texts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Board.h"
+#include "ColourTypes.h"
 #include "DateTime.h"
-#include "GameObserver.h"
 #include "GameSnapshot.h"
 #include "Hint.h"
-#include "PegColour.h"
 #include "Rules.h"
 
 #include <functional>
@@ -13,6 +12,11 @@
 
 namespace cromadix
 {
+
+// Named here only through a pointer or a declaration: the files that use them include
+// GameObserver.h, so that a change to it rebuilds those alone.
+class GameObserver;
+enum class GameOutcome;
 
 // The course of a game, run against the board operations only: rows in turn, scoring, the clock,
 // the win and loss announcements, restart; and the drag rules of the pegs.

@@ -1,5 +1,7 @@
 #include "GameSnapshot.h"
 
+#include "PegColour.h"
+
 #include <algorithm>
 
 namespace cromadix

@@ -1,6 +1,7 @@
 // The game in play taken as plain values and shown again from them, for a game that goes on in
 // the next run of the program.
 #include "GameController.h"
+#include "PegColour.h"
 #include "Tags.h"
 
 #include <algorithm>

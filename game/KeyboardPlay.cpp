@@ -1,6 +1,7 @@
 // The controller's keyboard play: every key is a drop a mouse could make, asked of the same
 // drag-over rules first, so the keyboard can do nothing the mouse cannot.
 #include "GameController.h"
+#include "PegColour.h"
 #include "Tags.h"
 
 namespace cromadix

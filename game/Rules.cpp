@@ -1,5 +1,7 @@
 #include "Rules.h"
 
+#include "PegColour.h"
+
 #include <vector>
 
 namespace cromadix

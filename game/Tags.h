@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PegColour.h"
+#include "BoardSize.h"
 
 // The numbers the board's controls carry as tags, and the order in which the window lists its
 // rows. The game finds rows and pegs, and tells a hole from a palette peg, by their tags alone,

@@ -1,6 +1,7 @@
 #include "DonationLink.h"
 
-#include "Texts.h"
+#include "ErrorTexts.h"
+#include "HelpTexts.h"
 
 #include <QMouseEvent>
 

@@ -1,7 +1,7 @@
 #include "ayuda.h"
 
+#include "HelpTexts.h"
 #include "Pictures.h"
-#include "Texts.h"
 
 #include <QKeyEvent>
 #include <QLabel>

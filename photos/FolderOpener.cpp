@@ -1,7 +1,7 @@
 #include "FolderOpener.h"
 
+#include "ErrorTexts.h"
 #include "FolderState.h"
-#include "Texts.h"
 
 #include <QDir>
 

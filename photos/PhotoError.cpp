@@ -1,6 +1,6 @@
 #include "PhotoError.h"
 
-#include "Texts.h"
+#include "ErrorTexts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "PhotoSaver.h"
 
 #include "BmpWriter.h"
-#include "Texts.h"
+#include "ErrorTexts.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "PlayerRecord.h"
 
-#include "PegColour.h"
+#include "BoardSize.h"
 
 #include <algorithm>
 

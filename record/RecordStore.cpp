@@ -1,8 +1,9 @@
 #include "RecordStore.h"
 
+#include "FileTexts.h"
 #include "OwnFile.h"
 #include "RecordFile.h"
-#include "Texts.h"
+#include "RecordTexts.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameObserver.h"
+#include "GameEnd.h"
 #include "PlayerRecord.h"
 
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
 #include "GameKeeper.h"
 
+#include "KeptGameTexts.h"
 #include "SafeFile.h"
 #include "SavedGame.h"
-#include "Texts.h"
 
 #include <QDir>
 

@@ -1,5 +1,6 @@
 #include "SavedGame.h"
 
+#include "PegColour.h"
 #include "VersionedJson.h"
 
 #include <QJsonArray>

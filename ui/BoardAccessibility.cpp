@@ -4,11 +4,12 @@
 #include "ControlAdapters.h"
 #include "DonationLink.h"
 #include "NameEdit.h"
+#include "PegColour.h"
+#include "ReaderTexts.h"
 #include "TPanel.h"
 #include "TShape.h"
 #include "Tags.h"
 #include "TextLabel.h"
-#include "Texts.h"
 #include "Uinicio.h"
 
 #include <QAccessibleWidget>

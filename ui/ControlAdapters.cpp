@@ -1,6 +1,7 @@
 #include "ControlAdapters.h"
 
 #include "Colours.h"
+#include "PegColour.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,7 @@ void WidgetControl::setEnabled(bool enabled)
 }
 
 LabelControl::LabelControl(QLabel &label, bool sizeToText)
-    : WidgetAdapter(label), label_(label), sizeToText_(sizeToText)
+    : WidgetAdapter(label), label_(label), sizeToText_(sizeToText), colour_(clBlack)
 {
 }
 

@@ -72,7 +72,7 @@ private:
     QLabel &label_;
     bool sizeToText_;
     QString caption_;
-    TColor colour_ = clBlack;
+    TColor colour_; // black until set
 };
 
 class EditControl : public WidgetAdapter

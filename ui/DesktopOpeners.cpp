@@ -1,6 +1,6 @@
 #include "DesktopOpeners.h"
 
-#include "Texts.h"
+#include "ErrorTexts.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "KeyTable.h"
 
-#include "Texts.h"
+#include "KeyTexts.h"
 
 #include <QKeyEvent>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #include "PegSymbols.h"
 
+#include "PegColour.h"
+
 #include <QPainter>
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PegColour.h"
+#include "ColourTypes.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,7 +1,8 @@
 #include "PlayerSettings.h"
 
+#include "FileTexts.h"
 #include "OwnFile.h"
-#include "Texts.h"
+#include "SettingsTexts.h"
 
 #include <QDir>
 #include <QSettings>

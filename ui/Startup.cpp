@@ -1,11 +1,12 @@
 #include "Startup.h"
 
+#include "CommandLineTexts.h"
 #include "Fonts.h"
 #include "Layout.h"
 #include "Pictures.h"
 #include "ScreenFit.h"
 #include "StyleRegistry.h"
-#include "Texts.h"
+#include "WindowTexts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -15,9 +16,9 @@
 #include <QTranslator>
 
 #include <algorithm>
-#include <vector>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace cromadix
 {

@@ -1,6 +1,7 @@
 #include "StatsDialog.h"
 
-#include "Texts.h"
+#include "StatsTexts.h"
+#include "WindowTexts.h"
 #include "WinsChart.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,7 @@
 #include "StyleRegistry.h"
 
-#include "Texts.h"
+#include "ErrorTexts.h"
+#include "WindowTexts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 
 #include "BoardKeys.h"
 #include "Fonts.h"
+#include "PegColour.h"
 
 #include <QPainter>
 
@@ -19,6 +20,11 @@ void TPanel::alignBottom(QWidget *child, int designedTop)
 {
     aligned_.push_back({child, designedTop});
     restack();
+}
+
+TColor TPanel::colour() const
+{
+    return clBtnFace;
 }
 
 void TPanel::setVisible(bool visible)

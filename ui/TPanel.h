@@ -32,7 +32,7 @@ public:
     int tag() const override { return tag_; }
     int childCount() const override { return int(listed_.size()); }
     BoardControl &child(int index) override { return *listed_.at(std::size_t(index)); }
-    TColor colour() const override { return clBtnFace; }
+    TColor colour() const override;
     QString caption() const override { return caption_; }
     void setCaption(const QString &text) override { caption_ = text; }
     // Shown or hidden, by the game or by Qt, the listed rows stack again.

@@ -12,6 +12,7 @@
 #include "ImageButton.h"
 #include "Layout.h"
 #include "NameEdit.h"
+#include "PegColour.h"
 #include "PhotoFileName.h"
 #include "PhotoSaver.h"
 #include "PhotosFolder.h"
@@ -21,9 +22,9 @@
 #include "TShape.h"
 #include "Tags.h"
 #include "TextLabel.h"
-#include "Texts.h"
 #include "UserLocale.h"
 #include "WindowPlacement.h"
+#include "WindowTexts.h"
 #include "WindowTitle.h"
 #include "ayuda.h"
 

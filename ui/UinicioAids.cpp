@@ -8,13 +8,13 @@
 #include "BoardMenu.h"
 #include "ErrorBox.h"
 #include "KeyTable.h"
+#include "KeyTexts.h"
 #include "NameEdit.h"
 #include "PegSymbols.h"
 #include "Pictures.h"
 #include "PlayerSettings.h"
 #include "TPanel.h"
 #include "TShape.h"
-#include "Texts.h"
 #include "ayuda.h"
 
 #include <QAction>

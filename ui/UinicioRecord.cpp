@@ -1,16 +1,17 @@
 // The hint, giving up and the player's record across games, reached from the board's context
 // menu and the key P. Nothing of it shows until the player opens that menu: the record is read
 // once at start-up and its file written only when a game ends.
+#include "GameObserver.h"
 #include "Uinicio.h"
 
 #include "BoardAccessibility.h"
 #include "BoardMenu.h"
 #include "ErrorBox.h"
 #include "KeyTable.h"
+#include "KeyTexts.h"
 #include "RecordStore.h"
 #include "StatsDialog.h"
 #include "TPanel.h"
-#include "Texts.h"
 
 #include <QAction>
 #include <QCloseEvent>

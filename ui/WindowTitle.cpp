@@ -1,6 +1,6 @@
 #include "WindowTitle.h"
 
-#include "Texts.h"
+#include "WindowTexts.h"
 
 namespace cromadix
 {

@@ -1,6 +1,6 @@
 #include "WinsChart.h"
 
-#include "Texts.h"
+#include "StatsTexts.h"
 
 #include <QPainter>
 

@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "GameController.h"
+#include "PegColour.h"
 #include "Rules.h"
 #include "Tags.h"
 

@@ -3,7 +3,7 @@
 //
 //   record_writer <folder> <games, 0 for ever> <won|lost|givenUp>
 
-#include "PegColour.h"
+#include "BoardSize.h"
 #include "RecordStore.h"
 
 #include <QCoreApplication>

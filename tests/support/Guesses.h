@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PegColour.h"
+#include "BoardSize.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "MemoryBoard.h"
 
+#include "PegColour.h"
 #include "Tags.h"
 
 #include <stdexcept>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Board.h"
+#include "PegColour.h"
 #include "Rules.h"
 
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include "GameController.h"
 #include "MemoryBoard.h"
+#include "PegColour.h"
 #include "PegText.h"
 #include "Tags.h"
 

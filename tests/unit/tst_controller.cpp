@@ -1,6 +1,7 @@
 #include "ClockTable.h"
 #include "GameFixture.h"
 #include "Guesses.h"
+#include "PegColour.h"
 
 #include <QTest>
 

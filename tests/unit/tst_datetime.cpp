@@ -1,6 +1,6 @@
 #include "ClockTable.h"
 #include "DateTime.h"
-#include "Texts.h"
+#include "GameEndTexts.h"
 #include "UserLocale.h"
 
 #include <QLocale>

@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "PegColour.h"
 
 #include <QTest>
 

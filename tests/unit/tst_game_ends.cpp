@@ -1,5 +1,7 @@
 #include "GameFixture.h"
+#include "GameObserver.h"
 #include "Guesses.h"
+#include "PegColour.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "Hint.h"
 #include "HintSearch.h"
+#include "PegColour.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "PegColour.h"
+#include "BoardSize.h"
 #include "PlayerRecord.h"
 #include "RecordFile.h"
 

@@ -1,11 +1,12 @@
+#include "BoardSize.h"
 #include "FifoWatch.h"
+#include "FileTexts.h"
 #include "FileTree.h"
 #include "OwnFile.h"
-#include "PegColour.h"
 #include "PlainUserAccess.h"
 #include "RecordFile.h"
 #include "RecordStore.h"
-#include "Texts.h"
+#include "RecordTexts.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "DesignedBoard.h"
 #include "MemoryBoard.h"
+#include "PegColour.h"
 #include "PegText.h"
 #include "RandomIndexSource.h"
 #include "Rules.h"

@@ -3,8 +3,8 @@
 #include "FileTree.h"
 #include "GameFixture.h"
 #include "GameKeeper.h"
+#include "KeptGameTexts.h"
 #include "SavedGame.h"
-#include "Texts.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,6 +9,7 @@
 #include "ImageButton.h"
 #include "ModalBox.h"
 #include "NameEdit.h"
+#include "PegColour.h"
 #include "Startup.h"
 #include "SwappableClocks.h"
 #include "TPanel.h"

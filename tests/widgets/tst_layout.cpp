@@ -1,3 +1,4 @@
+#include "PegColour.h"
 #include "WindowFixture.h"
 
 #include "DesignedBoard.h"

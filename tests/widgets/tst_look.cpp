@@ -1,4 +1,5 @@
 #include "Layout.h"
+#include "PegColour.h"
 #include "ReferencePositions.h"
 #include "WindowFixture.h"
 

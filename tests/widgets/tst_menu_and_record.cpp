@@ -4,10 +4,12 @@
 #include "BoardMenu.h"
 #include "Guesses.h"
 #include "OwnFile.h"
+#include "PegColour.h"
 #include "RecordStore.h"
+#include "RecordTexts.h"
 #include "Rules.h"
 #include "StatsDialog.h"
-#include "Texts.h"
+#include "StatsTexts.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>

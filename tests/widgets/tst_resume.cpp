@@ -4,8 +4,8 @@
 #include "FileTree.h"
 #include "GameKeeper.h"
 #include "Guesses.h"
+#include "KeptGameTexts.h"
 #include "RecordStore.h"
-#include "Texts.h"
 #include "WindowFixture.h"
 
 #include <QDir>

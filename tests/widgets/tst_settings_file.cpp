@@ -5,11 +5,12 @@
 
 #include "BoardMenu.h"
 #include "FifoWatch.h"
+#include "FileTexts.h"
 #include "FileTree.h"
 #include "OwnFile.h"
 #include "PlainUserAccess.h"
 #include "PlayerSettings.h"
-#include "Texts.h"
+#include "SettingsTexts.h"
 
 #include <QDir>
 #include <QMenu>

@@ -1,5 +1,5 @@
 #include "StatsDialog.h"
-#include "Texts.h"
+#include "StatsTexts.h"
 #include "WindowFixture.h"
 #include "WinsChart.h"
 

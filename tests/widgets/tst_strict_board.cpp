@@ -2,6 +2,7 @@
 // call a control does not support stopping a debug build. This program is built with the debug
 // unsupportedCall() whatever the build type (see CMakeLists.txt).
 #include "ControlAdapters.h"
+#include "PegColour.h"
 #include "TPanel.h"
 #include "TShape.h"
 

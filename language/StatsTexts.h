@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+
+// The statistics dialog and its chart.
+namespace cromadix::texts
+{
+
+inline QString statsTitle()
+{
+    return QStringLiteral("Estadísticas");
+}
+inline QString statsPlayed()
+{
+    return QStringLiteral("Partidas jugadas:");
+}
+inline QString statsWon()
+{
+    return QStringLiteral("Ganadas:");
+}
+inline QString statsLost()
+{
+    return QStringLiteral("Perdidas:");
+}
+inline QString statsGivenUp()
+{
+    return QStringLiteral("Rendidas:");
+}
+inline QString statsAbandoned()
+{
+    return QStringLiteral("Abandonadas:");
+}
+inline QString statsWithHint()
+{
+    return QStringLiteral("Con pista:");
+}
+inline QString statsWinRate()
+{
+    return QStringLiteral("Porcentaje de victorias:");
+}
+inline QString statsBestTime()
+{
+    return QStringLiteral("Mejor tiempo (sin pista):");
+}
+inline QString statsAverageTime()
+{
+    return QStringLiteral("Tiempo medio por victoria:");
+}
+inline QString statsAverageRows()
+{
+    return QStringLiteral("Intentos por victoria (media):");
+}
+inline QString statsCurrentStreak()
+{
+    return QStringLiteral("Racha actual de victorias:");
+}
+inline QString statsBestStreak()
+{
+    return QStringLiteral("Mejor racha de victorias:");
+}
+inline QString statsChartTitle()
+{
+    return QStringLiteral("Victorias por número de intentos");
+}
+inline QString statsChartDescription(const QString &counts) // "1: 0, 2: 3, ..."
+{
+    return QStringLiteral("Victorias por número de intentos: %1").arg(counts);
+}
+inline QString statsNone() // a figure that has no value yet
+{
+    return QStringLiteral("—");
+}
+inline QString statsClear()
+{
+    return QStringLiteral("Borrar estadísticas");
+}
+inline QString statsClose()
+{
+    return QStringLiteral("Cerrar");
+}
+inline QString statsClearQuestion()
+{
+    return QStringLiteral("¿Borrar todas las estadísticas? No se puede deshacer.");
+}
+inline QString statsClearYes()
+{
+    return QStringLiteral("Borrar");
+}
+inline QString statsClearNo()
+{
+    return QStringLiteral("Cancelar");
+}
+
+} // namespace cromadix::texts
