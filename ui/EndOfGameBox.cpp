@@ -1,7 +1,7 @@
 #include "EndOfGameBox.h"
 
 #include "ScreenFit.h"
-#include "Texts.h"
+#include "WindowTexts.h"
 
 #include <QMessageBox>
 #include <QWindow>
