@@ -5,38 +5,12 @@
 # usage: check_sees_text_faults.sh PYTHON CHECK_TEXT_HEADERS SOURCE_ROOT
 set -euo pipefail
 python=$1 check=$2 root=$3
+source "$(dirname "${BASH_SOURCE[0]}")/faulty_copy.sh"
 
-copy=$(mktemp -d)
-trap 'rm -rf "$copy"' EXIT
-for entry in "$root"/*; do
-    case "$(basename "$entry")" in build | build-*) continue ;; esac
-    cp -r "$entry" "$copy/"
-done
-
-if ! "$python" "$check" "$copy" >/dev/null 2>"$copy/errors"; then
-    echo "the check failed the untouched copy:" >&2
-    cat "$copy/errors" >&2
-    exit 1
-fi
-
+make_passing_copy
 printf '#include "HelpTexts.h"\n' >>"$copy/help/ayuda.h"
 printf 'namespace cromadix::texts {\ninline const QString kHelpClose = QStringLiteral("Salir");\n}\n' \
     >>"$copy/language/StatsTexts.h"
-if "$python" "$check" "$copy" 2>"$copy/errors"; then
-    echo "the check passed a copy with both faults" >&2
-    exit 1
-fi
-status=0
-for expected in 'help/ayuda.h: a header includes "HelpTexts.h"' \
-    'texts::kHelpClose is defined in more than one header: HelpTexts.h, StatsTexts.h'; do
-    if ! grep -qxF -- "$expected" "$copy/errors"; then
-        echo "missing from the check's report: $expected" >&2
-        status=1
-    fi
-done
-if [ "$(grep -cE '^(texts::|[^ ]+: a header)' "$copy/errors")" -ne 2 ]; then
-    echo "the check reported more than the two faults:" >&2
-    status=1
-fi
-[ "$status" -eq 0 ] || cat "$copy/errors" >&2
-exit "$status"
+expect_reported "the two faults" '^(texts::|[^ ]+: a header)' \
+    'help/ayuda.h: a header includes "HelpTexts.h"' \
+    'texts::kHelpClose is defined in more than one header: HelpTexts.h, StatsTexts.h'
