@@ -8,6 +8,7 @@
 #include "Hint.h"
 #include "MemoryBoard.h"
 #include "PegColour.h"
+#include "Rules.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -50,18 +51,6 @@ void report(const QString &section, const QString &what, const Samples &s, bool 
               !judged              ? QStringLiteral("(information)")
               : cpu.max <= kGoalMs ? QStringLiteral("met")
                                    : QStringLiteral("MISSED")});
-}
-
-// Picks that draw |secret| from the palette list, as the game's draw removes each pick.
-std::vector<int> picksFor(const PaletteCode &secret)
-{
-    std::vector<int> left{0, 1, 2, 3, 4, 5, 6, 7}, picks;
-    for (int i = 0; i < kCodeLength; ++i) {
-        const auto at = std::find(left.begin(), left.end(), secret.at[i]);
-        picks.push_back(int(at - left.begin()));
-        left.erase(at);
-    }
-    return picks;
 }
 
 } // namespace
@@ -145,7 +134,7 @@ int main(int argc, char *argv[])
     for (const PaletteCode &secretCode : codes) {
         MemoryBoard board;
         ManualClock clock;
-        ScriptedIndexSource random(picksFor(secretCode));
+        ScriptedIndexSource random(picksDrawing(kPalette, toColours(kPalette, secretCode)));
         GameController game(board, clock, random, LocaleFormats{});
         game.FormCreate();
         game.FormShow();

@@ -2,6 +2,7 @@
 
 #include "PegColour.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace cromadix
@@ -29,6 +30,18 @@ Code drawCode(const Palette &colores, IndexSource &random)
         left.erase(left.begin() + r);
     }
     return code;
+}
+
+std::vector<int> picksDrawing(const Palette &colores, const Code &code)
+{
+    std::vector<TColor> left(colores.begin(), colores.end());
+    std::vector<int> picks;
+    for (TColor c : code) {
+        const auto at = std::find(left.begin(), left.end(), c);
+        picks.push_back(int(at - left.begin()));
+        left.erase(at);
+    }
+    return picks;
 }
 
 Score scoreGuess(const Code &code, const Code &guess)

@@ -3,6 +3,7 @@
 #include "ColourTypes.h"
 
 #include <optional>
+#include <vector>
 
 namespace cromadix
 {
@@ -25,6 +26,10 @@ struct Score {
 
 // Draws four different colours by removing each pick from a list kept in palette order.
 Code drawCode(const Palette &colores, IndexSource &random);
+
+// The picks that make drawCode draw |code|: each the index of the code's next colour among those
+// not yet drawn. |code| holds four different colours of |colores|.
+std::vector<int> picksDrawing(const Palette &colores, const Code &code);
 
 // Counts as the game always has: a position matching in place is exact; otherwise every other
 // guess position holding that code colour adds one partial (guesses that repeat a colour too).

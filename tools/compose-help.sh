@@ -5,13 +5,8 @@
 # usage: tools/compose-help.sh [--grab FILE]
 #   CROMADIX_BUILD  build folder to use (default: build/ at the top of the repository)
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${CROMADIX_BUILD:-$root/build}
-
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" >/dev/null
-fi
-cmake --build "$build" --target compose_help -j"$(nproc)"
+source "$(dirname "${BASH_SOURCE[0]}")/build-tool.sh"
+build_tool compose_help
 mkdir -p "$root/resources/help"
 # The composer sets its own platform, locale, time zone and settings folder: the picture comes out
 # the same whoever runs it.

@@ -13,6 +13,7 @@
 #include "ImageButton.h"
 #include "Layout.h"
 #include "PegColour.h"
+#include "Rules.h"
 #include "Startup.h"
 #include "TPanel.h"
 #include "TShape.h"
@@ -119,20 +120,10 @@ struct Controls {
     QTimer &Timer1;
 };
 
-// The draws that give kCode: each pick is the index of the code's next colour among the colours
-// not yet drawn, kept in palette order.
+// The draws that give kCode.
 class DrawsOfTheCode : public IndexSource
 {
 public:
-    DrawsOfTheCode()
-    {
-        std::vector<TColor> left(kPalette.begin(), kPalette.end());
-        for (TColor c : kCode) {
-            const auto at = std::find(left.begin(), left.end(), c);
-            picks_.push_back(int(at - left.begin()));
-            left.erase(at);
-        }
-    }
     void Randomize() override {}
     int next(int n) override
     {
@@ -142,7 +133,7 @@ public:
     }
 
 private:
-    std::vector<int> picks_;
+    const std::vector<int> picks_ = picksDrawing(kPalette, kCode);
     std::size_t next_ = 0;
 };
 

@@ -5,12 +5,7 @@
 # usage: tools/make-pictures.sh [--sheet FILE]
 #   CROMADIX_BUILD  build folder to use (default: build/ at the top of the repository)
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${CROMADIX_BUILD:-$root/build}
-
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" >/dev/null
-fi
-cmake --build "$build" --target make_pictures -j"$(nproc)"
+source "$(dirname "${BASH_SOURCE[0]}")/build-tool.sh"
+build_tool make_pictures
 # The generator only draws off screen; it never needs a display.
 QT_QPA_PLATFORM=offscreen "$build/tools/make_pictures" "$root/resources" "$@"

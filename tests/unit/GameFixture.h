@@ -4,6 +4,7 @@
 #include "MemoryBoard.h"
 #include "PegColour.h"
 #include "PegText.h"
+#include "Rules.h"
 #include "Tags.h"
 
 #include <QTest>
@@ -19,19 +20,6 @@ inline LocaleFormats spanishFormats()
     f.longTime = QStringLiteral("H:mm:ss");
     f.shortDate = QStringLiteral("dd/MM/yyyy");
     return f;
-}
-
-// Palette picks that draw the code written as palette numbers ("1234").
-inline std::vector<int> picksFor(const char *digits)
-{
-    std::vector<int> left{1, 2, 3, 4, 5, 6, 7, 8};
-    std::vector<int> picks;
-    for (int i = 0; i < kCodeLength; ++i) {
-        const auto at = std::find(left.begin(), left.end(), digits[i] - '0');
-        picks.push_back(int(at - left.begin()));
-        left.erase(at);
-    }
-    return picks;
 }
 
 struct Game {
@@ -50,7 +38,7 @@ struct Game {
     {
         std::vector<int> all;
         for (const char *c : codes) {
-            const auto p = picksFor(c);
+            const auto p = picksDrawing(kPalette, code(c));
             all.insert(all.end(), p.begin(), p.end());
         }
         return all;

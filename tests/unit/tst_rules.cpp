@@ -110,6 +110,8 @@ void RulesTest::drawRemovesEachPickFromAListInPaletteOrder()
     QFETCH(QByteArray, expected);
     ScriptedIndexSource source(picks);
     QCOMPARE(drawCode(kPalette, source), code(expected.constData()));
+    // And back: the picks that draw a chosen code.
+    QCOMPARE(picksDrawing(kPalette, code(expected.constData())), picks);
 }
 
 void RulesTest::drawIsUniformOverAllOrderedCodes()

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 // The live main window, offscreen, with message boxes and openers recorded instead of shown.
@@ -89,6 +90,7 @@ struct Window : SwappableClocks {
     {
         form->close();
         form.reset();
+        controls_.reset();
         open();
     }
 
@@ -99,7 +101,7 @@ struct Window : SwappableClocks {
         return form->findChild<T *>(name);
     }
     // The window's controls, found by their names, and what else it shows.
-    FormControls ui() const { return FormControls(*form); }
+    const FormControls &ui() const { return *controls_; }
     WindowView view() const { return WindowView(*form); }
 
     // The player's record of this window, which only a finished game writes.
@@ -221,9 +223,12 @@ struct Window : SwappableClocks {
     std::unique_ptr<TForm1> form;
 
 private:
+    std::optional<FormControls> controls_;
+
     void open()
     {
         form = std::make_unique<TForm1>(options);
+        controls_.emplace(*form); // found once: the window keeps its controls
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the main window was never exposed");

@@ -4,11 +4,6 @@
 #
 #   CROMADIX_BUILD  build folder to use (default: build/ at the top of the repository)
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-build=${CROMADIX_BUILD:-$root/build}
-
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" >/dev/null
-fi
-cmake --build "$build" --target make_hint_table -j"$(nproc)"
+source "$(dirname "${BASH_SOURCE[0]}")/../build-tool.sh"
+build_tool make_hint_table
 "$build/tools/hint_table/make_hint_table" "$root/game/HintTable.cpp"
