@@ -6,11 +6,11 @@
 #   package  that of play, and what CPack needs to build the Debian package; builds nothing
 set -euo pipefail
 
-# Building and running the game: compiler, CMake, Qt, the Tahoma-compatible font, Qt's own texts
-# in Spanish.
+# Building and running the game: compiler, CMake, Qt, the X protocol's headers (a window destroyed
+# by another program), the Tahoma-compatible font, Qt's own texts in Spanish.
 play_packages=(
     cmake g++ make
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     fonts-wine qt6-translations-l10n
 )
 # Building the Debian package: dpkg-shlibdeps, and file, which CPack asks what is a program.

@@ -12,6 +12,9 @@ namespace cromadix
 ImageButton::ImageButton(const QString &caption, Placement placement, int margin, QWidget *parent)
     : QPushButton(caption, parent), placement_(placement), margin_(margin)
 {
+    // A click leaves the focus where it was: a button focused by the mouse would take a later
+    // Return that the player meant for the board.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ImageButton::setImages(const QPixmap &image, const QPixmap &disabledImage)

@@ -482,11 +482,13 @@ void TForm1::Button1Click()
     const int row = game.tirada;
     game.Button1Click();
     accessibility_->announceCheck(row);
+    focusHome();
 }
 void TForm1::Button2Click()
 {
     game.Button2Click();
     accessibility_->announceNewGame();
+    focusHome();
 }
 void TForm1::Timer1Timer()
 {
@@ -515,6 +517,7 @@ void TForm1::Button3Click()
     savePhoto(picture, file);
     Button3->hide();
     Button4->show();
+    focusHome();
 }
 
 void TForm1::Button4Click()
@@ -531,6 +534,7 @@ void TForm1::Button5Click()
             fayuda->fitInto(screen->availableGeometry(), frameOf(*fayuda));
         fayuda->exec();
     }
+    focusHome();
 }
 
 void TForm1::Image1Click()

@@ -26,6 +26,7 @@ namespace cromadix
 {
 
 class BoardAccessibility;
+class BoardKeys;
 class BoardMenu;
 struct KeyMatch;
 class EditRightButton;
@@ -180,6 +181,8 @@ private:
     void takeBack();
     void runKey(KeyMatch key);
     void addKeysItem();
+    // After an action or a box: the focus back on the palette, where the keys play.
+    void focusHome();
 
     // The named members by their numbers: kPanels[n - 1] is PanelN, kShapes[n - 1] is ShapeN.
     static TPanel *TForm1::*const kPanels[28];
@@ -269,6 +272,7 @@ private:
     bool framePlaced_ = false; // placed again once the window manager's frame is known
     bool symbols_ = false;
     BoardMenu *boardMenu_ = nullptr;
+    BoardKeys *keys_ = nullptr;
     QAction *symbolsAction_ = nullptr;
     BoardAccessibility *accessibility_ = nullptr;
     std::unique_ptr<FolderOpener> ownFolderOpener_;

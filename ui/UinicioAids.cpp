@@ -39,8 +39,8 @@ void TForm1::setUpPlayerAids()
 
     BoardKeys::Actions keys;
     keys.act = [this](KeyMatch key) { guarded(this, [this, key] { runKey(key); }); };
-    keys.leaveNameBox = [this] { Panel14->setFocus(); };
-    new BoardKeys(*this, *Edit1, std::move(keys));
+    keys.moveFocus = [this](bool forward) { focusNextPrevChild(forward); };
+    keys_ = new BoardKeys(*this, *Edit1, *Panel14, std::move(keys));
     Panel14->setToolTip(keysText());
 
     if (PlayerSettings::load().symbolsShown)
@@ -58,10 +58,8 @@ void TForm1::runKey(KeyMatch key)
         break;
     case KeyAction::Check:
         // Pressed as the button itself, and only while it can be.
-        if (Button1->isEnabled() && Button1->isVisible()) {
-            Panel14->setFocus();
+        if (Button1->isEnabled() && Button1->isVisible())
             Button1->click();
-        }
         break;
     case KeyAction::Hint:
         hintChosen();
@@ -99,6 +97,13 @@ void TForm1::showKeys()
     QMessageBox box(QMessageBox::Information, texts::kKeysHeading, keysText(), QMessageBox::Ok,
                     this);
     box.exec();
+    focusHome();
+}
+
+void TForm1::focusHome()
+{
+    if (keys_)
+        keys_->returnFocusHome();
 }
 
 void TForm1::setSymbolsShown(bool shown)

@@ -36,6 +36,7 @@ void TForm1::startOrResume()
         game.FormShow();
     }
     game.setChangeListener([this] { keepGame(); });
+    focusHome();
 }
 
 void TForm1::keepGame()

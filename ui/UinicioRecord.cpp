@@ -134,10 +134,9 @@ RecordStore &TForm1::recordStore() const
 void TForm1::hintChosen()
 {
     const QStringList before = accessibility_->rowInPlay();
-    if (game.giveHint()) {
-        Panel14->setFocus();
+    if (game.giveHint())
         accessibility_->announceMove(before);
-    }
+    focusHome();
 }
 
 void TForm1::giveUpChosen()
@@ -147,6 +146,7 @@ void TForm1::giveUpChosen()
     game.giveUp();
     // No row was checked: the code and the result alone.
     accessibility_->announceCheck(0);
+    focusHome();
 }
 
 void TForm1::statisticsChosen()
@@ -165,6 +165,7 @@ void TForm1::statisticsChosen()
     recordStore().reread();
     stats_->setRecord(recordStore().record());
     stats_->exec();
+    focusHome();
 }
 
 // After the event that brought it has run its course.

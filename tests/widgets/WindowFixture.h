@@ -165,6 +165,28 @@ struct Window : SwappableClocks {
         QTest::keyClick(focus && focus->window() == form.get() ? focus : form.get(), key,
                         modifiers);
     }
+    // The window active again, as a desktop makes it when a box of its own closes (the
+    // offscreen platform leaves no window active then).
+    void activate()
+    {
+        if (form->isActiveWindow())
+            return;
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            QTest::qFail("the main window never became active", __FILE__, __LINE__);
+    }
+    // Tab pressed, as a player moves the focus, until |target| has it; a control Tab never
+    // reaches fails the test.
+    void tabTo(QWidget *target)
+    {
+        activate();
+        for (int i = 0; i < 16 && QApplication::focusWidget() != target; ++i)
+            key(Qt::Key_Tab);
+        if (QApplication::focusWidget() != target)
+            QTest::qFail(
+                qPrintable(QStringLiteral("Tab never reached %1").arg(target->objectName())),
+                __FILE__, __LINE__);
+    }
     // Keys written as "1234" for the digits, B for Backspace, R for Return.
     void keys(const char *typed)
     {

@@ -81,6 +81,13 @@ void DragEndsTest::dragEndsWithoutADrop()
     // Row 1 full, so "Comprobar" can be pressed; the drag carries its first colour.
     w.fillRow(missingColours(w.code()).constData());
     QVERIFY(ui.Button1->isEnabled());
+    // Space presses a button that the keyboard chose.
+    if (interruption == Interruption::SpaceOnRestart)
+        w.tabTo(ui.Button2);
+    else if (interruption == Interruption::SpaceOnHelp)
+        w.tabTo(ui.Button5);
+    else if (interruption == Interruption::SpaceOnCheck || interruption == Interruption::LetterKey)
+        w.tabTo(ui.Button1);
     TShape *source = w.hole(1, 1);
     QWindow *window = f.windowHandle();
     // Someone else's cursor underneath: the drag must give back exactly its own.
@@ -97,10 +104,6 @@ void DragEndsTest::dragEndsWithoutADrop()
     case Interruption::SpaceOnRestart:
     case Interruption::SpaceOnHelp:
     case Interruption::LetterKey: {
-        QPushButton *button = interruption == Interruption::SpaceOnRestart ? ui.Button2
-                              : interruption == Interruption::SpaceOnHelp  ? ui.Button5
-                                                                           : ui.Button1;
-        button->setFocus();
         // Through the window, to the widget with the focus, as a real key goes.
         const auto press = [&] {
             QTest::keyClick(window,

@@ -165,17 +165,18 @@ void KeyboardTest::wholeGameLostWithKeysAlone()
 void KeyboardTest::keysFromAFocusedButtonReachTheBoardButSpaceStillPressesIt()
 {
     ActiveWindow w;
-    // At start the focus is on the first control of the Tab order that takes it.
-    w.ui().Button2->setFocus();
+    // At start the palette has the focus, where the keys play.
+    QCOMPARE(QApplication::focusWidget(), w.ui().Panel14);
+    w.tabTo(w.ui().Button2);
     w.keys("12");
     QCOMPARE(row(w, 1), QStringLiteral("12SS"));
-    // Space on "Reiniciar" still restarts.
-    w.ui().Button2->setFocus();
+    // Space on "Reiniciar", where Tab put the focus, still restarts.
+    w.tabTo(w.ui().Button2);
     w.key(Qt::Key_Space);
     QCOMPARE(row(w, 1), QStringLiteral("SSSS"));
     QCOMPARE(palette(w), QStringLiteral("12345678"));
     // And Tab still walks the designed order.
-    w.ui().Button2->setFocus();
+    w.tabTo(w.ui().Button2);
     w.key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.ui().Panel14);
     w.key(Qt::Key_Tab);
@@ -358,11 +359,13 @@ void KeyboardTest::returnPressesTheFocusedButton()
     // On "Ayuda del juego": the help, not a check.
     w.keys(missingColours(w.code()).constData());
     QVERIFY(ui.Button1->isEnabled());
-    ui.Button5->setFocus();
+    w.tabTo(ui.Button5);
     QCOMPARE(test::readBoxOpenedBy([&] { w.key(key); }).window, &help);
     QCOMPARE(WindowView(f).game().tirada, 1);
+    // The help closed, the focus is home again, on the palette.
+    QCOMPARE(f.focusWidget(), ui.Panel14);
     // On "Reiniciar": a new game.
-    ui.Button2->setFocus();
+    w.tabTo(ui.Button2);
     w.key(key);
     QCOMPARE(row(w, 1), QStringLiteral("SSSS"));
     // On the palette, as before: the row is checked.
