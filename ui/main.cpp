@@ -1,4 +1,5 @@
 #include "BoardAccessibility.h"
+#include "QuitOnSignals.h"
 #include "ScrollWindow.h"
 #include "Startup.h"
 #include "Uinicio.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     cromadix::installAccessibleRoles();
     const std::unique_ptr<QApplication> app = cromadix::startApplication(argc, argv);
     cromadix::prepareApplication(*app);
+    const cromadix::QuitOnSignals quitOnSignals; // a logout or kill closes as "Salir" does
 
     cromadix::TForm1 Form1;
     cromadix::Tfayuda fayuda(&Form1); // a dialog of the main window, transient for it

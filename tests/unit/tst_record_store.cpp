@@ -30,9 +30,9 @@ namespace
 
 GameEnd win(int rows, qint64 ms = 60'000)
 {
-    return {GameOutcome::Won, rows, ms, false};
+    return {GameOutcome::Won, rows, ms, false, {}};
 }
-const GameEnd kLoss{GameOutcome::Lost, kRows, 0, false};
+const GameEnd kLoss{GameOutcome::Lost, kRows, 0, false, {}};
 
 PlayerRecord recordWith(std::initializer_list<GameEnd> ends)
 {
