@@ -17,6 +17,23 @@ using namespace cromadix::test;
 namespace
 {
 
+// The error boxes the window opens, read and closed as they come.
+struct BoxWatch {
+    BoxWatch()
+    {
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                box->close();
+            }
+        });
+        watch.start();
+    }
+    QStringList boxes;
+    QTimer watch;
+};
+
 // A wrong row: the code's colours shifted by one place, so it scores four black keys.
 QByteArray shifted(const QByteArray &code)
 {
@@ -86,6 +103,8 @@ private slots:
     void endingAGameLeavesNothingToResume_data();
     void endingAGameLeavesNothingToResume();
     void aDamagedGameIsSetAsideWithOneBoxAndANewGameStarts();
+    void aFailedSaveKeepsItsPromiseAndCountsOnce();
+    void aGameCountedBeforeAKillIsNotPlayedAgain();
 };
 
 void ResumeTest::aGameClosedBySalirComesBackAsItWas()
@@ -144,6 +163,8 @@ void ResumeTest::aResumedGameWonCountsOneWinAndTakesTheSamePhoto()
         RecordStore store(w.recordFolder());
         QVERIFY(!store.load());
         records[closed] = store.record();
+        QCOMPARE(records[closed].counted, std::vector<QString>{w.view().game().gameId()});
+        records[closed].counted.clear(); // two games, each of its own
     }
     QVERIFY2(photos[1] == photos[0], "the photo of the resumed game differs");
     QCOMPARE(records[1].won(), 1);
@@ -226,6 +247,64 @@ void ResumeTest::aDamagedGameIsSetAsideWithOneBoxAndANewGameStarts()
     QVERIFY(!QFileInfo::exists(gameFile(w)));
     QCOMPARE(w.view().game().tirada, 1);
     QVERIFY(w.view().game().snapshot().fresh());
+}
+
+// A state that cannot be written (here game.json.new is a folder, so no new file can be made):
+// the older state goes, the box says closing counts the game as left, and it does, once; the
+// next start does not bring the older state back.
+void ResumeTest::aFailedSaveKeepsItsPromiseAndCountsOnce()
+{
+    BoxWatch watch;
+    Window w;
+    StillClocks clocks(w);
+    playHalf(w, clocks);
+    auto *keeper = w.form->findChild<GameKeeper *>();
+    keeper->flush();
+    QVERIFY(QFileInfo::exists(gameFile(w)));
+    QVERIFY(QDir(w.recordFolder()).mkdir(QStringLiteral("game.json.new")));
+    w.dragPeg(w.palettePeg(w.code()[1] - '0'), w.hole(3, 2));
+    keeper->flush();
+    QTRY_COMPARE(watch.boxes.size(), 1);
+    const QString promise =
+        texts::gameNotKept(QDir::toNativeSeparators(w.recordFolder()), QStringLiteral("@"));
+    QVERIFY2(watch.boxes[0].startsWith(promise.section(QLatin1Char('@'), 0, 0)) &&
+                 watch.boxes[0].endsWith(promise.section(QLatin1Char('@'), 1)),
+             qPrintable(watch.boxes[0]));
+    QVERIFY(!QFileInfo::exists(gameFile(w)));
+
+    w.click(w.ui().Button6); // "Salir"
+    w.restart();
+    QVERIFY(w.view().game().snapshot().fresh());
+    RecordStore store(w.recordFolder());
+    QVERIFY(!store.load());
+    QCOMPARE(store.record().played(), 1);
+    QCOMPARE(store.record().abandoned, 1);
+    QCOMPARE(watch.boxes.size(), 1);
+}
+
+// A kill after the record counted a win and before its kept state went: the next start removes
+// that state rather than playing the game again, and the win stays counted once.
+void ResumeTest::aGameCountedBeforeAKillIsNotPlayedAgain()
+{
+    BoxWatch watch;
+    Window w;
+    StillClocks clocks(w);
+    playHalf(w, clocks);
+    auto *keeper = w.form->findChild<GameKeeper *>();
+    keeper->flush();
+    const QByteArray kept = readAll(gameFile(w));
+    finish(w);
+    keeper->flush();
+    QVERIFY(!QFileInfo::exists(gameFile(w)));
+    QVERIFY(writeFile(gameFile(w), kept)); // as the kill left it
+    w.restart();
+    QVERIFY(w.view().game().snapshot().fresh());
+    QVERIFY(!QFileInfo::exists(gameFile(w)));
+    RecordStore store(w.recordFolder());
+    QVERIFY(!store.load());
+    QCOMPARE(store.record().played(), 1);
+    QCOMPARE(store.record().won(), 1);
+    QVERIFY(watch.boxes.isEmpty());
 }
 
 CROMADIX_WIDGET_TEST_MAIN(ResumeTest)
