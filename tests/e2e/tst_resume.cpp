@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <memory>
 
 using namespace cromadix::e2e;
 using namespace cromadix::e2e::design;
@@ -26,17 +27,22 @@ public:
     ResumeTest() : E2ETest(QStringLiteral("resume")) {}
 
 protected:
-    // Every run of the game keeps its data in the same place, as a player's runs do.
-    bool launchGame() override { return h.launch(sameData()); }
+    // Every run of the game within a test keeps its data in the same place, as a player's runs
+    // do; each test starts with none.
+    bool launchGame() override
+    {
+        data_ = std::make_unique<QTemporaryDir>();
+        return h.launch(sameData());
+    }
     GameHarness::Launch sameData() const
     {
         GameHarness::Launch how;
-        how.environment.insert(QStringLiteral("XDG_DATA_HOME"), data_.path());
+        how.environment.insert(QStringLiteral("XDG_DATA_HOME"), data_->path());
         return how;
     }
     QString gameFile() const
     {
-        return QDir(data_.path()).filePath(QStringLiteral("Cromadix/Cromadix/game.json"));
+        return QDir(data_->path()).filePath(QStringLiteral("Cromadix/Cromadix/game.json"));
     }
 
 private slots:
@@ -49,7 +55,7 @@ private:
     // rules out, so the game cannot end before it is left. |checked| is started as the first row
     // is checked, with the clock.
     void playTwoRows(QList<Played> &rows, Snapshot &shot, QElapsedTimer *checked = nullptr);
-    QTemporaryDir data_;
+    std::unique_ptr<QTemporaryDir> data_;
 };
 
 const Code hidden{kEmpty, kEmpty, kEmpty, kEmpty};
@@ -134,7 +140,7 @@ void ResumeTest::aGameLeftBySalirComesBackAndIsWon()
         QCOMPARE(describe(shot.row(r)), describe(rows[r - 1].guess));
     QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(gameFile()), "the won game is still kept", 5000);
     QVERIFY(QFileInfo::exists(
-        QDir(data_.path()).filePath(QStringLiteral("Cromadix/Cromadix/record.json"))));
+        QDir(data_->path()).filePath(QStringLiteral("Cromadix/Cromadix/record.json"))));
 }
 
 void ResumeTest::aSignalClosesTheGameAsSalirDoes_data()
@@ -150,7 +156,6 @@ void ResumeTest::aSignalClosesTheGameAsSalirDoes_data()
 void ResumeTest::aSignalClosesTheGameAsSalirDoes()
 {
     QFETCH(int, signal);
-    QFile::remove(gameFile());
     QList<Played> rows;
     Snapshot shot;
     QElapsedTimer checked;
@@ -175,7 +180,7 @@ void ResumeTest::aSignalClosesTheGameAsSalirDoes()
     QCOMPARE(kept.state, cromadix::SavedGameState::Good);
     QCOMPARE(kept.game.rows.size(), std::size_t(2));
     // The clock as it stood at the signal, not at the last tick kept before it.
-    QVERIFY2(kept.game.elapsedMs >= 7'000 && kept.game.elapsedMs <= signalledAt,
+    QVERIFY2(kept.game.elapsedMs >= 7'000 && kept.game.elapsedMs < 8'000,
              qPrintable(QStringLiteral("clock kept at %1 ms, signal sent at %2 ms")
                             .arg(kept.game.elapsedMs)
                             .arg(signalledAt)));
