@@ -1,8 +1,8 @@
 #include "GameController.h"
 
 #include "GameEndTexts.h"
-#include "GameObserver.h"
 #include "GameId.h"
+#include "GameObserver.h"
 #include "PegColour.h"
 #include "Tags.h"
 

@@ -134,7 +134,7 @@ private:
     GameObserver *observer_ = nullptr;
     bool hintUsed_ = false;
     bool gaveUp_ = false;
-    bool endTold_ = false;  // the observer has heard how this game ended
+    bool endTold_ = false; // the observer has heard how this game ended
     QString gameId_;
     bool gameKept_ = false; // a game left by closing comes back at the next start
     int changing_ = 0;      // handlers under way: the listener hears once, at the end

@@ -15,11 +15,11 @@ namespace cromadix
 // The player's record kept in one small file, record.json, in the player's data folder.
 // Read once at start-up; written after each game by merging under a lock: the file is read
 // again, this run's games not yet in it are added, and the result replaces it at once
-// (temporary file, flush, rename, the folder synced). So copies of the game running together never lose a
-// game, and a kill at any moment leaves either the old record or the new one.
-// A file that cannot be used, or anything but a regular file standing in its place, is kept
-// aside under a new name, never written over nor written through. Messages for the player come
-// back as texts; none is shown here.
+// (temporary file, flush, rename, the folder synced). So copies of the game running together never
+// lose a game, and a kill at any moment leaves either the old record or the new one. A file that
+// cannot be used, or anything but a regular file standing in its place, is kept aside under a new
+// name, never written over nor written through. Messages for the player come back as texts; none is
+// shown here.
 class RecordStore
 {
 public:

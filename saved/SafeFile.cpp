@@ -74,7 +74,8 @@ QString writeAtomically(const QString &path, const QByteArray &bytes)
 QString overwriteInPlace(const QString &path, const QByteArray &bytes)
 {
     const QByteArray target = QFile::encodeName(path);
-    const Descriptor out(::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor out(
+        ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (out.fd < 0)
         return systemReason(errno);
     struct stat st {

@@ -105,7 +105,8 @@ DecodedGame decodeGame(const QByteArray &bytes)
     const QJsonObject clock = o.value(QLatin1String("clock")).toObject();
     const auto hint = flag(o.value(QLatin1String("hintUsed")));
     const auto running = flag(clock.value(QLatin1String("running")));
-    const auto elapsed = jsonWholeNumber(clock.value(QLatin1String("elapsedMs")), double(kMaxClockMs));
+    const auto elapsed =
+        jsonWholeNumber(clock.value(QLatin1String("elapsedMs")), double(kMaxClockMs));
     const QJsonValue started = o.value(QLatin1String("started"));
     if (!readColours(o.value(QLatin1String("secret")), g.secret, false) ||
         !readRows(o.value(QLatin1String("rows")), g.rows) ||

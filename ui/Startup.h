@@ -2,8 +2,8 @@
 
 #include "UserLocale.h"
 
-#include <memory>
 #include <QStringList>
+#include <memory>
 
 #include <functional>
 #include <optional>

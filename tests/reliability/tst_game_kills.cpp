@@ -135,9 +135,9 @@ void GameKillsTest::eachGameIsCountedOnceWhereverAKillFalls()
         ender.start(QStringLiteral(GAME_ENDER), {dir.path(), at});
         if (!ender.waitForFinished(30'000))
             ender.kill();
-        return std::pair(ender.exitStatus() == QProcess::CrashExit ? -1 : ender.exitCode(),
-                         QString::fromUtf8(ender.readAllStandardOutput() +
-                                           ender.readAllStandardError()));
+        return std::pair(
+            ender.exitStatus() == QProcess::CrashExit ? -1 : ender.exitCode(),
+            QString::fromUtf8(ender.readAllStandardOutput() + ender.readAllStandardError()));
     };
     const auto [firstCode, first] = run(point);
     QCOMPARE(firstCode, point == QLatin1String("none") ? 0 : -1);

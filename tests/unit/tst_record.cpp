@@ -239,8 +239,7 @@ void RecordTest::filesThatAreNotARecord_data()
     QJsonArray tooMany;
     for (std::size_t i = 0; i <= PlayerRecord::kCountedKept; ++i)
         tooMany.append(newGameId());
-    QTest::newRow("more identities than are kept")
-        << withField(r, "counted", tooMany) << damaged;
+    QTest::newRow("more identities than are kept") << withField(r, "counted", tooMany) << damaged;
 }
 
 // A game that ends a second time, brought back by a crash between its count and the removal of
@@ -277,8 +276,8 @@ void RecordTest::aGameIsCountedOnce()
     QVERIFY(back.record == r);
 
     // Version 2 kept no identities: read as none counted.
-    const DecodedRecord older = decodeRecord(
-        withField(withField(once, "version", 2), "counted", QJsonValue::Undefined));
+    const DecodedRecord older =
+        decodeRecord(withField(withField(once, "version", 2), "counted", QJsonValue::Undefined));
     QCOMPARE(older.state, RecordFileState::Good);
     QVERIFY(older.record.counted.empty());
     QCOMPARE(figures(older.record), figures(once));

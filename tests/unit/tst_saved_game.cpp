@@ -14,7 +14,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +111,39 @@ QJsonObject row(std::initializer_list<int> pegs, int green, int black)
     r.insert(QLatin1String("green"), green);
     r.insert(QLatin1String("black"), black);
     return r;
+}
+
+// The folder of a case run on a disk that fills up: a small tmpfs mounted for it alone.
+constexpr const char *kSmallDisk = "CROMADIX_TEST_SMALL_DISK";
+
+// Runs the test function in progress, at its current data row, again in a mount namespace of
+// its own with a tmpfs of 16 KiB, named by kSmallDisk. Needs root and util-linux's unshare;
+// skipped without them.
+void runThisCaseOnASmallDisk()
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+        QSKIP("a small disk of its own needs root and unshare");
+    QTemporaryDir mountPoint;
+    QString testCase = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char *row = QTest::currentDataTag(); row && *row)
+        testCase += QLatin1Char(':') + QString::fromUtf8(row);
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kSmallDisk), mountPoint.path());
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("unshare"),
+              {QStringLiteral("--mount"), QStringLiteral("--propagation"),
+               QStringLiteral("private"), QStringLiteral("--"), QStringLiteral("sh"),
+               QStringLiteral("-c"),
+               QStringLiteral("mount -t tmpfs -o size=16k tmpfs \"$1\" && exec \"$2\" \"$3\""),
+               QStringLiteral("sh"), mountPoint.path(), QCoreApplication::applicationFilePath(),
+               testCase});
+    QVERIFY2(run.waitForFinished(60'000), qPrintable(run.errorString()));
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    QVERIFY2(
+        run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+        qPrintable(QStringLiteral("on a small disk, %1 did not pass:\n%2").arg(testCase, output)));
 }
 
 } // namespace
@@ -212,8 +247,7 @@ void SavedGameTest::onlyGamesThatCouldHaveBeenPlayedAreRead_data()
     QTest::newRow("an identity not of ours")
         << bytesOf(with(good, "id", QStringLiteral("../../etc"))) << damaged;
     QTest::newRow("an identity that is no text") << bytesOf(with(good, "id", 7)) << damaged;
-    QTest::newRow("marked stale")
-        << encodeStaleMark() << SavedGameState::Stale;
+    QTest::newRow("marked stale") << encodeStaleMark() << SavedGameState::Stale;
     QTest::newRow("a clock of a day")
         << bytesOf(with(good, "clock",
                         QJsonObject{{"elapsedMs", double(kMaxClockMs + 1)}, {"running", true}}))
@@ -440,6 +474,7 @@ void SavedGameTest::aFailedSaveNeverLeavesAnOlderStateToResume_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("olderComesBack");
     QTest::newRow("game.json.new is a folder") << "newfolder" << false;
+    QTest::newRow("a full disk") << "fulldisk" << false;
     QTest::newRow("a read-only folder") << "readonly" << false;
     QTest::newRow("a read-only folder and file") << "readonlyfile" << true;
 }
@@ -448,9 +483,16 @@ void SavedGameTest::aFailedSaveNeverLeavesAnOlderStateToResume()
 {
     QFETCH(QString, fault);
     QFETCH(bool, olderComesBack);
-    if (fault != QLatin1String("newfolder") && test::permissionBitsStopNoOne())
+    const bool fullDisk = fault == QLatin1String("fulldisk");
+    if ((fault == QLatin1String("readonly") || fault == QLatin1String("readonlyfile")) &&
+        test::permissionBitsStopNoOne())
         return test::runThisCaseAsPlainUser();
-    QTemporaryDir dir;
+    if (fullDisk && !qEnvironmentVariableIsSet(kSmallDisk))
+        return runThisCaseOnASmallDisk();
+    QTemporaryDir temporary;
+    const QString folder =
+        fullDisk ? qEnvironmentVariable(kSmallDisk) : temporary.path(); // a tmpfs of 16 KiB
+    QDir dir(folder);
     const QString path = dir.filePath(QStringLiteral("game.json"));
     HalfPlayed g;
     const GameSnapshot older = g.game.snapshot();
@@ -463,8 +505,15 @@ void SavedGameTest::aFailedSaveNeverLeavesAnOlderStateToResume()
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("game.json.new")));
         if (fault == QLatin1String("readonlyfile"))
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-        if (fault != QLatin1String("newfolder"))
+        if (fault.startsWith(QLatin1String("readonly")))
             QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        if (fullDisk) {
+            QFile filler(dir.filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(1024, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
         QSignalSpy failed(&keeper, &GameKeeper::failed);
         g.game.Shape49DragDrop(g.board.palettePeg(6), g.board.hole(3, 2));
         QVERIFY(!keeper.keep(g.game.snapshot()));
@@ -472,11 +521,11 @@ void SavedGameTest::aFailedSaveNeverLeavesAnOlderStateToResume()
         QTRY_COMPARE(failed.size(), 1);
         const QString message = failed[0][0].toString();
         const QString folder = QDir::toNativeSeparators(dir.path());
-        QVERIFY2(message.startsWith(
-                     (olderComesBack ? texts::gameKeptOlder(folder, QStringLiteral("@"))
-                                     : texts::gameNotKept(folder, QStringLiteral("@")))
-                         .section(QLatin1Char('@'), 0, 0)),
-                 qPrintable(message));
+        QVERIFY2(
+            message.startsWith((olderComesBack ? texts::gameKeptOlder(folder, QStringLiteral("@"))
+                                               : texts::gameNotKept(folder, QStringLiteral("@")))
+                                   .section(QLatin1Char('@'), 0, 0)),
+            qPrintable(message));
         // Closing now counts the game as left exactly when it cannot come back.
         QCOMPARE(keeper.keeping(), olderComesBack);
     }

@@ -274,7 +274,8 @@ void StartupTest::aDisplayThatDoesNotAnswerIsToldApart()
     };
     const auto launch = [&](const Variables &environment) {
         asked.clear();
-        return launchFor({}, [&](const char *name) { return environment.value(name); }, answers);
+        return launchFor(
+            {}, [&](const char *name) { return environment.value(name); }, answers);
     };
     QCOMPARE(launch({{"DISPLAY", ":97"}}), Launch::Unreachable);
     QCOMPARE(asked, (QStringList{"xcb", "wayland"}));
