@@ -42,6 +42,10 @@ void TForm1::startOrResume()
         game.FormShow();
     }
     game.setChangeListener([this] { keepGame(); });
+    // A game kept by an older version got its identity now: written at once, so that it is in
+    // the file before the game can end and be counted under it.
+    if (loaded.game && loaded.game->id.isEmpty())
+        keepGame();
 }
 
 void TForm1::keepGame()

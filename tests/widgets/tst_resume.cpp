@@ -2,13 +2,17 @@
 // same board, pixel for pixel, the clock running on from where it stood, the name in the title,
 // and, once won, the same photo and one win in the record.
 #include "FileTree.h"
+#include "GameId.h"
 #include "GameKeeper.h"
 #include "Guesses.h"
 #include "KeptGameTexts.h"
 #include "RecordStore.h"
+#include "SavedGame.h"
 #include "WindowFixture.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 
 using namespace cromadix;
@@ -105,6 +109,7 @@ private slots:
     void aDamagedGameIsSetAsideWithOneBoxAndANewGameStarts();
     void aFailedSaveKeepsItsPromiseAndCountsOnce();
     void aGameCountedBeforeAKillIsNotPlayedAgain();
+    void aGameKeptByVersion1GoesOnAndTakesAnIdentityAtOnce();
 };
 
 void ResumeTest::aGameClosedBySalirComesBackAsItWas()
@@ -305,6 +310,25 @@ void ResumeTest::aGameCountedBeforeAKillIsNotPlayedAgain()
     QCOMPARE(store.record().played(), 1);
     QCOMPARE(store.record().won(), 1);
     QVERIFY(watch.boxes.isEmpty());
+}
+
+void ResumeTest::aGameKeptByVersion1GoesOnAndTakesAnIdentityAtOnce()
+{
+    Window w;
+    StillClocks clocks(w);
+    playHalf(w, clocks);
+    w.click(w.ui().Button6); // "Salir"
+    QJsonObject old = QJsonDocument::fromJson(readAll(gameFile(w))).object();
+    old.remove(QStringLiteral("id"));
+    old.insert(QStringLiteral("version"), 1);
+    QVERIFY(writeFile(gameFile(w), QJsonDocument(old).toJson()));
+    w.restart();
+    QCOMPARE(w.view().game().tirada, 3);
+    w.form->findChild<GameKeeper *>()->flush();
+    const DecodedGame kept = decodeGame(readAll(gameFile(w)));
+    QCOMPARE(kept.state, SavedGameState::Good);
+    QVERIFY(isGameId(kept.game.id));
+    QCOMPARE(kept.game.id, w.view().game().gameId());
 }
 
 CROMADIX_WIDGET_TEST_MAIN(ResumeTest)
