@@ -184,7 +184,9 @@ void GameKeeper::run()
         lock.lock();
         busy_ = false;
         lastFailure_ = done.failure;
-        const bool tell = done.failure != Failure::None && !std::exchange(failureTold_, true);
+        // Once, unless what closing now means has changed since the player was told.
+        const bool tell = done.failure != Failure::None &&
+                          std::exchange(failureTold_, done.failure) != done.failure;
         idle_.notify_all();
         if (tell) {
             lock.unlock();

@@ -63,7 +63,8 @@ public:
     bool keeping();
 
 signals:
-    // From the writing thread, once in a run: the file could not be written.
+    // From the writing thread: the file could not be written. Once in a run, or again when what
+    // closing the game means changes (the older state gone, or still there).
     void failed(const QString &message);
 
 private:
@@ -93,9 +94,9 @@ private:
     std::optional<Job> pending_;
     bool busy_ = false;
     bool stopping_ = false;
-    bool failureTold_ = false;
     Failure lastFailure_ = Failure::None;
-    std::thread writer_; // started with the first change to keep
+    Failure failureTold_ = Failure::None; // the last failure the player was told of
+    std::thread writer_;                  // started with the first change to keep
 };
 
 } // namespace cromadix
