@@ -1,6 +1,7 @@
 #include "GameController.h"
 
 #include "GameEndTexts.h"
+#include "GameId.h"
 #include "GameObserver.h"
 #include "PegColour.h"
 #include "Tags.h"
@@ -54,6 +55,7 @@ void GameController::FormShow()
 void GameController::NuevaCombinacion()
 {
     combinacion = drawCode(colores, random_);
+    gameId_ = newGameId();
     VaciarFila(board_.Panel15());
 }
 
@@ -448,7 +450,7 @@ void GameController::notifyEnd(GameOutcome outcome, int rows, qint64 elapsedMs)
         return;
     endTold_ = true;
     if (observer_)
-        observer_->gameEnded({outcome, rows, elapsedMs, hintUsed_});
+        observer_->gameEnded({outcome, rows, elapsedMs, hintUsed_, gameId_});
 }
 
 } // namespace cromadix

@@ -81,6 +81,11 @@ public:
     void setGameKept(bool kept) { gameKept_ = kept; }
     bool hintUsed() const { return hintUsed_; }
     bool gaveUp() const { return gaveUp_; }
+    // The identity of the game on the board (see GameId.h), new with each code drawn.
+    const QString &gameId() const { return gameId_; }
+    // The observer has heard how the game on the board ended; false while it is in play, and
+    // while the announcement of its end is still open.
+    bool endTold() const { return endTold_; }
     void setObserver(GameObserver *observer) { observer_ = observer; } // not owned; may be null
 
     // The game in play as plain values; meaningful while inPlay().
@@ -129,7 +134,8 @@ private:
     GameObserver *observer_ = nullptr;
     bool hintUsed_ = false;
     bool gaveUp_ = false;
-    bool endTold_ = false;  // the observer has heard how this game ended
+    bool endTold_ = false; // the observer has heard how this game ended
+    QString gameId_;
     bool gameKept_ = false; // a game left by closing comes back at the next start
     int changing_ = 0;      // handlers under way: the listener hears once, at the end
     std::function<void()> changed_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // How a game ended, as the record keeps it; apart from the observer so that what only stores
 // these values is not rebuilt when the observer changes.
@@ -19,6 +19,7 @@ struct GameEnd {
     int rows = 0;         // won: the winning row 1..12; otherwise the rows checked 0..12
     qint64 elapsedMs = 0; // won: the game clock at the win; otherwise 0
     bool hintUsed = false;
+    QString gameId; // the game's identity (see newGameId); empty: counted as a game of its own
 };
 
 } // namespace cromadix

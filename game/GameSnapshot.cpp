@@ -54,7 +54,7 @@ bool plausible(const GameSnapshot &s)
         return false;
     if (std::count(all.begin(), all.end(), clSilver) != kCodeLength)
         return false;
-    return s.elapsedMs >= 0 && s.clockRunning == !s.rows.empty() &&
+    return s.elapsedMs >= 0 && s.elapsedMs <= kMaxClockMs && s.clockRunning == !s.rows.empty() &&
            (s.clockRunning || s.elapsedMs == 0);
 }
 

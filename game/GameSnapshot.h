@@ -18,8 +18,13 @@ struct CheckedRow {
     bool operator==(const CheckedRow &) const = default;
 };
 
+// The longest clock a game shows as it is: the clock's label reads hours, minutes and seconds
+// within a day. A game kept longer is kept at this bound.
+inline constexpr long long kMaxClockMs = kMsPerDay - 1;
+
 // A game in play as plain values: everything needed to show it again as it was.
 struct GameSnapshot {
+    QString id; // the game's identity, so the record counts it once; empty from older files
     Code secret{};
     std::vector<CheckedRow> rows; // rows 1.. in order; the row in play follows them
     Code rowInPlay{};             // clSilver for an empty hole
@@ -39,7 +44,8 @@ struct GameSnapshot {
 // A snapshot a game could really have reached: four different palette colours in the secret;
 // each checked row a full row of different palette colours, scored as the rules score it and
 // not a win; at most kRows - 1 of them; the row in play and the palette together holding each
-// palette colour exactly once; the clock running exactly when a row has been checked.
+// palette colour exactly once; the clock running exactly when a row has been checked, and
+// within kMaxClockMs.
 bool plausible(const GameSnapshot &s);
 
 } // namespace cromadix

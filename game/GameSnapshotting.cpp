@@ -1,6 +1,7 @@
 // The game in play taken as plain values and shown again from them, for a game that goes on in
 // the next run of the program.
 #include "GameController.h"
+#include "GameId.h"
 #include "PegColour.h"
 #include "Tags.h"
 
@@ -38,13 +39,17 @@ GameSnapshot GameController::snapshot() const
     s.hintUsed = hintUsed_;
     s.clockRunning = clock_.running();
     s.elapsedMs = s.clockRunning ? std::max(0LL, clock_.steadyMs() - startedMs_) : 0;
+    s.elapsedMs = std::min(s.elapsedMs, kMaxClockMs);
     s.started = horaInicio;
+    s.id = gameId_;
     return s;
 }
 
 void GameController::restore(const GameSnapshot &s)
 {
     combinacion = s.secret;
+    // A game kept by an older version had none: it gets one now, and keeps it from here on.
+    gameId_ = s.id.isEmpty() ? newGameId() : s.id;
     VaciarFila(board_.Panel15());
     fin = false;
     primeravez = false;

@@ -19,5 +19,8 @@ inline QString versionLine(const QString &version)
 inline const QString kNoGraphicalSession =
     QStringLiteral("Cromadix necesita una sesión gráfica: no hay ninguna pantalla en la que "
                    "mostrar la ventana (DISPLAY y WAYLAND_DISPLAY están sin indicar).\n");
+inline const QString kDisplayUnreachable =
+    QStringLiteral("Cromadix necesita una sesión gráfica: la pantalla indicada en DISPLAY o "
+                   "WAYLAND_DISPLAY no responde.\n");
 
 } // namespace cromadix::texts

@@ -39,12 +39,45 @@ inline QString gameLeftAlone(const QString &problem, const QString &path)
         .arg(problem, path);
 }
 
-// Keeping the game in play.
+// Keeping the game in play. A game that does not come back and has a checked row counts as
+// abandoned when the window closes.
 inline QString gameNotKept(const QString &folder, const QString &reason)
 {
-    return QStringLiteral("No se puede guardar la partida en curso en la carpeta \"%1\": %2. "
-                          "Si cierras el juego, no la encontrarás al volver.")
+    return QStringLiteral("No se puede guardar la partida en curso en la carpeta \"%1\": %2. La "
+                          "copia guardada antes se ha borrado: si cierras el juego antes de que "
+                          "se pueda guardar, no la encontrarás al volver y, si tiene alguna fila "
+                          "comprobada, contará como abandonada.")
         .arg(folder, reason);
+}
+// Neither written nor removed: the last state written comes back.
+inline QString gameKeptOlder(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("No se puede guardar la partida en curso en la carpeta \"%1\": %2, ni "
+                          "borrar la copia guardada antes. Si cierras el juego antes de que se "
+                          "pueda guardar, al volver encontrarás la partida como estaba en esa "
+                          "copia, no como la dejes.")
+        .arg(folder, reason);
+}
+// A game that ended could not be removed; the record, which counted it, keeps it from coming
+// back.
+inline QString gameNotRemoved(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("No se puede borrar la partida terminada de la carpeta \"%1\": %2. "
+                          "Si ya consta en tus estadísticas, no volverá a empezar ni contará dos "
+                          "veces.")
+        .arg(folder, reason);
+}
+// The lock that keeps two copies of the game from writing the same file could not be taken.
+inline QString gameLockFailed(const QString &folder, const QString &reason)
+{
+    return QStringLiteral("No se puede guardar la partida en curso en la carpeta \"%1\": %2. La "
+                          "partida de esta ventana no se guardará al cerrarla y, si tiene alguna "
+                          "fila comprobada, contará como abandonada.")
+        .arg(folder, reason);
+}
+inline QString gameLeftAsItWas()
+{
+    return QStringLiteral("La partida que dejaste a medias se queda guardada como estaba.");
 }
 inline QString gameKeptByAnotherCopy()
 {

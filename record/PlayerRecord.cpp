@@ -7,10 +7,20 @@
 namespace cromadix
 {
 
+bool PlayerRecord::hasCounted(const QString &gameId) const
+{
+    return !gameId.isEmpty() && std::find(counted.begin(), counted.end(), gameId) != counted.end();
+}
+
 void PlayerRecord::add(const GameEnd &end)
 {
-    if (played() >= kMaxGames)
+    if (played() >= kMaxGames || hasCounted(end.gameId))
         return;
+    if (!end.gameId.isEmpty()) {
+        counted.push_back(end.gameId);
+        if (counted.size() > kCountedKept)
+            counted.erase(counted.begin());
+    }
     switch (end.outcome) {
     case GameOutcome::Won: {
         if (end.rows < 1 || end.rows > kRows)

@@ -2,10 +2,11 @@
 
 #include "GameEnd.h"
 
-#include <QtGlobal>
+#include <QString>
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace cromadix
 {
@@ -30,11 +31,20 @@ struct PlayerRecord {
     std::optional<qint64> bestWinMs; // the fastest win without a hint: a hint's time is not yours
     int currentStreak = 0;           // wins in a row up to the last game
     int bestStreak = 0;
+    // The identities of the last games counted, the oldest first: a game that ends again after
+    // a crash (its saved state outlived its count) is not counted twice. A game is written to
+    // the saved game's file at most every ten seconds and removed right after it is counted, so
+    // only the last one or two can come back: kCountedKept leaves room for copies of the game
+    // saving together, and bounds the file.
+    static constexpr std::size_t kCountedKept = 32;
+    std::vector<QString> counted;
 
     bool operator==(const PlayerRecord &) const = default;
 
     // A won game's rows are 1..kRows. Any game but a win ends the streak, one left half-way too.
+    // A game whose identity was counted already changes nothing.
     void add(const GameEnd &end);
+    bool hasCounted(const QString &gameId) const;
 
     int winsAt(int row) const;
     int won() const;

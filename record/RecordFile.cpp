@@ -1,5 +1,6 @@
 #include "RecordFile.h"
 
+#include "GameId.h"
 #include "VersionedJson.h"
 
 #include <QJsonArray>
@@ -56,12 +57,29 @@ bool readWinMap(const QJsonValue &value, PlayerRecord &r)
     return true;
 }
 
+// Version 3: the identities of the last games counted, each once.
+bool readCounted(const QJsonValue &value, PlayerRecord &r)
+{
+    if (value.isUndefined())
+        return true;
+    const QJsonArray ids = value.toArray();
+    if (!value.isArray() || std::size_t(ids.size()) > PlayerRecord::kCountedKept)
+        return false;
+    for (const QJsonValue &id : ids) {
+        const QString text = id.toString();
+        if (!isGameId(text) || r.hasCounted(text))
+            return false;
+        r.counted.push_back(text);
+    }
+    return true;
+}
+
 // Reads the figures; false when one is missing, out of range, or at odds with the others.
 bool readFigures(const QJsonObject &o, qint64 version, PlayerRecord &r)
 {
     const bool winsRead = version == 1 ? readWinList(o.value(QLatin1String("winsByRows")), r)
                                        : readWinMap(o.value(QLatin1String("winsByRow")), r);
-    if (!winsRead)
+    if (!winsRead || (version >= 3 && !readCounted(o.value(QLatin1String("counted")), r)))
         return false;
     const struct {
         const char *key;
@@ -131,6 +149,10 @@ QByteArray encodeRecord(const PlayerRecord &r)
         o.insert(QLatin1String("bestWinMs"), *r.bestWinMs);
     o.insert(QLatin1String("currentStreak"), r.currentStreak);
     o.insert(QLatin1String("bestStreak"), r.bestStreak);
+    QJsonArray counted;
+    for (const QString &id : r.counted)
+        counted.append(id);
+    o.insert(QLatin1String("counted"), counted);
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 

@@ -1,6 +1,7 @@
 #include "RecordStore.h"
 
 #include "FileTexts.h"
+#include "FolderSync.h"
 #include "OwnFile.h"
 #include "RecordFile.h"
 #include "RecordTexts.h"
@@ -267,8 +268,11 @@ RecordStore::Saved RecordStore::save()
         saved.notice = texts::recordKeptAsideRewritten(problemOf(file), native(*kept));
         next = onDisk_;
     }
-    if (clearAt_)
-        next = {};
+    if (clearAt_) { // the figures go; which games were counted stays true
+        PlayerRecord empty;
+        empty.counted = next.counted;
+        next = empty;
+    }
     for (std::size_t i = clearAt_.value_or(0); i < pending_.size(); ++i)
         next.add(pending_[i]);
 
@@ -281,6 +285,7 @@ RecordStore::Saved RecordStore::save()
         saved.failure = out.errorString();
         return saved;
     }
+    syncFolderOf(path_);
     onDisk_ = next;
     pending_.clear();
     clearAt_.reset();

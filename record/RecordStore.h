@@ -15,11 +15,11 @@ namespace cromadix
 // The player's record kept in one small file, record.json, in the player's data folder.
 // Read once at start-up; written after each game by merging under a lock: the file is read
 // again, this run's games not yet in it are added, and the result replaces it at once
-// (temporary file, flush, rename). So copies of the game running together never lose a
-// game, and a kill at any moment leaves either the old record or the new one.
-// A file that cannot be used, or anything but a regular file standing in its place, is kept
-// aside under a new name, never written over nor written through. Messages for the player come
-// back as texts; none is shown here.
+// (temporary file, flush, rename, the folder synced). So copies of the game running together never
+// lose a game, and a kill at any moment leaves either the old record or the new one. A file that
+// cannot be used, or anything but a regular file standing in its place, is kept aside under a new
+// name, never written over nor written through. Messages for the player come back as texts; none is
+// shown here.
 class RecordStore
 {
 public:
@@ -39,6 +39,8 @@ public:
     void reread();
     // What the player has done, this run's games included even when they could not be saved.
     const PlayerRecord &record() const { return current_; }
+    // Whether the game of this identity is counted, in the file or in this run.
+    bool counted(const QString &gameId) const { return current_.hasCounted(gameId); }
     // Records a finished game and saves. A message when saving fails, the first time in a run,
     // or when the file had to be kept aside.
     std::optional<QString> add(const GameEnd &end);

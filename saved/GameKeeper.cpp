@@ -41,9 +41,9 @@ GameKeeper::~GameKeeper()
     // The lock file stays when its lock goes with lock_: removing it could part two copies' locks.
 }
 
-// A folder that cannot be made or written is left to the record to tell, which keeps its file
-// there too: the game then goes on as it did before games were kept, closing it counting as
-// leaving it.
+// A folder that cannot be made is left to the record to tell, which keeps its file there too; a
+// lock that cannot be taken is told here, once, with its reason. The game then goes on as it did
+// before games were kept, closing it counting as leaving it.
 std::optional<QString> GameKeeper::own()
 {
     if (ownership_ != Ownership::Unknown)
@@ -61,10 +61,10 @@ std::optional<QString> GameKeeper::own()
     case FileLock::State::Failed:
         break;
     }
-    return std::nullopt;
+    return texts::gameLockFailed(native(folder_), lock_.failure());
 }
 
-GameKeeper::Loaded GameKeeper::load()
+GameKeeper::Loaded GameKeeper::load(const std::function<bool(const QString &)> &counted)
 {
     Loaded loaded;
     FileBytes file = readOwnFile(path_, kMaxFileBytes);
@@ -73,6 +73,8 @@ GameKeeper::Loaded GameKeeper::load()
     // Another copy keeps its game there, or the folder cannot be used: this one starts afresh
     // and keeps nothing.
     loaded.message = own();
+    if (ownership_ == Ownership::Unusable && loaded.message)
+        *loaded.message += QLatin1Char(' ') + texts::gameLeftAsItWas();
     if (ownership_ != Ownership::Owner)
         return loaded;
     file = readOwnFile(path_, kMaxFileBytes); // as it is now that this run holds it
@@ -90,9 +92,21 @@ GameKeeper::Loaded GameKeeper::load()
         if (file.bytes.size() > kMaxFileBytes)
             break; // no game is that long: damaged
         const DecodedGame decoded = decodeGame(file.bytes);
+        if (decoded.state == SavedGameState::Good && counted && !decoded.game.id.isEmpty() &&
+            counted(decoded.game.id)) {
+            // Counted, then killed before its file went: it ended, and is not played again.
+            // Should it stay, the next change replaces it.
+            written_ = !removeFile(path_).isEmpty();
+            return loaded;
+        }
         if (decoded.state == SavedGameState::Good) {
             loaded.game = decoded.game;
             written_ = true;
+            return loaded;
+        }
+        if (decoded.state == SavedGameState::Stale) {
+            // The player was told when its newer state could not be written.
+            written_ = !removeFile(path_).isEmpty();
             return loaded;
         }
         if (decoded.state == SavedGameState::Newer) {
@@ -152,7 +166,7 @@ void GameKeeper::flush()
 bool GameKeeper::keeping()
 {
     const std::lock_guard lock(mutex_);
-    return ownership_ == Ownership::Owner && !lastFailed_;
+    return ownership_ == Ownership::Owner && lastFailure_ != Failure::OlderGone;
 }
 
 void GameKeeper::run()
@@ -166,23 +180,38 @@ void GameKeeper::run()
         pending_.reset();
         busy_ = true;
         lock.unlock();
-        const QString failure = perform(job);
+        const Done done = perform(job);
         lock.lock();
         busy_ = false;
-        lastFailed_ = !failure.isEmpty();
-        const bool tell = !failure.isEmpty() && !std::exchange(failureTold_, true);
+        lastFailure_ = done.failure;
+        // Once, unless what closing now means has changed since the player was told.
+        const bool tell = done.failure != Failure::None &&
+                          std::exchange(failureTold_, done.failure) != done.failure;
         idle_.notify_all();
         if (tell) {
             lock.unlock();
-            emit failed(texts::gameNotKept(native(folder_), failure));
+            emit failed(done.message);
             lock.lock();
         }
     }
 }
 
-QString GameKeeper::perform(const Job &job) const
+GameKeeper::Done GameKeeper::perform(const Job &job) const
 {
-    return job.bytes ? writeAtomically(path_, *job.bytes) : removeFile(path_);
+    if (!job.bytes) {
+        const QString failure = removeFile(path_);
+        if (failure.isEmpty())
+            return {};
+        return {Failure::OlderStays, texts::gameNotRemoved(native(folder_), failure)};
+    }
+    const QString failure = writeAtomically(path_, *job.bytes);
+    if (failure.isEmpty())
+        return {};
+    // The older state must not come back as the game the player left: removed, or where
+    // nothing can be removed (a folder that cannot be written), marked stale in place.
+    if (removeFile(path_).isEmpty() || overwriteInPlace(path_, encodeStaleMark()).isEmpty())
+        return {Failure::OlderGone, texts::gameNotKept(native(folder_), failure)};
+    return {Failure::OlderStays, texts::gameKeptOlder(native(folder_), failure)};
 }
 
 } // namespace cromadix

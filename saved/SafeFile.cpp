@@ -1,10 +1,12 @@
 #include "SafeFile.h"
 
+#include "FolderSync.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cromadix
@@ -65,18 +67,44 @@ QString writeAtomically(const QString &path, const QByteArray &bytes)
         return systemReason(error);
     }
     // The rename itself reaches the disk with its folder.
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd >= 0)
-        ::fsync(dir.fd);
+    syncFolderOf(path);
+    return {};
+}
+
+QString overwriteInPlace(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const Descriptor out(
+        ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (out.fd < 0)
+        return systemReason(errno);
+    struct stat st {
+    };
+    if (::fstat(out.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return systemReason(EINVAL);
+    if (::ftruncate(out.fd, 0) != 0)
+        return systemReason(errno);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(out.fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno != EINTR)
+            return systemReason(errno);
+        if (n > 0)
+            done += n;
+    }
+    if (::fsync(out.fd) != 0)
+        return systemReason(errno);
     return {};
 }
 
 QString removeFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    if (::unlink(name.constData()) != 0 && errno != ENOENT)
-        return systemReason(errno);
+    if (::unlink(name.constData()) != 0) {
+        if (errno != ENOENT)
+            return systemReason(errno);
+        return {};
+    }
+    syncFolderOf(path);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "SavedGame.h"
 
+#include "GameId.h"
 #include "PegColour.h"
 #include "VersionedJson.h"
 
@@ -19,8 +20,6 @@ const QString kFormat = QStringLiteral("cromadix-game");
 
 // The name box's own limit; a longer name was never typed into it.
 constexpr int kMaxNameLength = 32767;
-// The clock and the dates stay exact in a JSON number.
-constexpr double kMaxWhole = double((qint64(1) << 53) - 1);
 // 31 December 9999, the last day a date-time of the game can name.
 constexpr double kLastDay = 2958465.0;
 
@@ -92,13 +91,22 @@ DecodedGame decodeGame(const QByteArray &bytes)
                                                           : SavedGameState::Damaged,
                 {}};
     const QJsonObject &o = file.object;
+    if (file.version >= 2 && o.value(QLatin1String("stale")).toBool())
+        return {SavedGameState::Stale, {}};
 
     GameSnapshot g;
+    // None in a file of version 1: such a game gets one when it goes on.
+    if (const QJsonValue id = o.value(QLatin1String("id")); !id.isUndefined()) {
+        g.id = id.toString();
+        if (file.version < 2 || !isGameId(g.id))
+            return {};
+    }
     const QJsonValue name = o.value(QLatin1String("name"));
     const QJsonObject clock = o.value(QLatin1String("clock")).toObject();
     const auto hint = flag(o.value(QLatin1String("hintUsed")));
     const auto running = flag(clock.value(QLatin1String("running")));
-    const auto elapsed = jsonWholeNumber(clock.value(QLatin1String("elapsedMs")), kMaxWhole);
+    const auto elapsed =
+        jsonWholeNumber(clock.value(QLatin1String("elapsedMs")), double(kMaxClockMs));
     const QJsonValue started = o.value(QLatin1String("started"));
     if (!readColours(o.value(QLatin1String("secret")), g.secret, false) ||
         !readRows(o.value(QLatin1String("rows")), g.rows) ||
@@ -133,6 +141,8 @@ QByteArray encodeGame(const GameSnapshot &g)
     QJsonObject o;
     o.insert(QLatin1String("format"), kFormat);
     o.insert(QLatin1String("version"), kSavedGameVersion);
+    if (!g.id.isEmpty())
+        o.insert(QLatin1String("id"), g.id);
     o.insert(QLatin1String("secret"), writeColours(g.secret));
     o.insert(QLatin1String("rows"), rows);
     o.insert(QLatin1String("rowInPlay"), writeColours(g.rowInPlay));
@@ -142,6 +152,15 @@ QByteArray encodeGame(const GameSnapshot &g)
     o.insert(QLatin1String("clock"), clock);
     o.insert(QLatin1String("started"), g.started);
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+QByteArray encodeStaleMark()
+{
+    QJsonObject o;
+    o.insert(QLatin1String("format"), kFormat);
+    o.insert(QLatin1String("version"), kSavedGameVersion);
+    o.insert(QLatin1String("stale"), true);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
 } // namespace cromadix

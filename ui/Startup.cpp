@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "CommandLineTexts.h"
+#include "DisplayProbe.h"
 #include "Fonts.h"
 #include "Layout.h"
 #include "Pictures.h"
@@ -67,7 +68,8 @@ bool onlyDisplayPlatforms(const QString &platforms)
 } // namespace
 
 Launch launchFor(const QStringList &arguments,
-                 const std::function<QByteArray(const char *)> &environment)
+                 const std::function<QByteArray(const char *)> &environment,
+                 const std::function<bool(const QString &platform)> &answers)
 {
     QString platforms = QString::fromLocal8Bit(environment("QT_QPA_PLATFORM"));
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -81,15 +83,26 @@ Launch launchFor(const QStringList &arguments,
             i + 1 < arguments.size())
             platforms = arguments[i + 1];
     }
-    if (!onlyDisplayPlatforms(platforms) || !environment("DISPLAY").isEmpty() ||
-        !environment("WAYLAND_DISPLAY").isEmpty())
+    if (!onlyDisplayPlatforms(platforms))
         return Launch::Game;
     // A Wayland client with no display named connects to "wayland-0" in the runtime folder.
     const QByteArray runtime = environment("XDG_RUNTIME_DIR");
-    if (platforms.contains(QLatin1String("wayland")) && !runtime.isEmpty() &&
-        QFileInfo::exists(QFile::decodeName(runtime) + QStringLiteral("/wayland-0")))
+    if (environment("DISPLAY").isEmpty() && environment("WAYLAND_DISPLAY").isEmpty() &&
+        !(platforms.contains(QLatin1String("wayland")) && !runtime.isEmpty() &&
+          QFileInfo::exists(QFile::decodeName(runtime) + QStringLiteral("/wayland-0"))))
+        return Launch::NoScreen;
+    if (!answers)
         return Launch::Game;
-    return Launch::NoScreen;
+    // Qt tries each platform of the list in turn; by default, whichever may answer.
+    QStringList candidates;
+    for (const QString &entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        candidates << entry.section(QLatin1Char(':'), 0, 0).trimmed();
+    if (candidates.isEmpty())
+        candidates = {QStringLiteral("xcb"), QStringLiteral("wayland")};
+    for (const QString &platform : candidates)
+        if (answers(platform))
+            return Launch::Game;
+    return Launch::Unreachable;
 }
 
 std::optional<int> answerWithoutWindow(int argc, char *argv[])
@@ -98,7 +111,10 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const auto environment = [](const char *name) { return qgetenv(name); };
-    switch (launchFor(arguments, environment)) {
+    const auto answers = [&](const QString &platform) {
+        return displayAnswers(platform, environment);
+    };
+    switch (launchFor(arguments, environment, answers)) {
     case Launch::Game:
         return std::nullopt;
     case Launch::Usage:
@@ -110,6 +126,9 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
         return 0;
     case Launch::NoScreen:
         std::fputs(texts::kNoGraphicalSession.toLocal8Bit().constData(), stderr);
+        return 1;
+    case Launch::Unreachable:
+        std::fputs(texts::kDisplayUnreachable.toLocal8Bit().constData(), stderr);
         return 1;
     }
     return std::nullopt;

@@ -2,8 +2,8 @@
 
 #include "UserLocale.h"
 
-#include <memory>
 #include <QStringList>
+#include <memory>
 
 #include <functional>
 #include <optional>
@@ -20,15 +20,20 @@ namespace cromadix
 // the program's, and must outlive the application.
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
 // What the program is asked for before Qt starts: the game, its usage, its version, or the game
-// with no screen to show it on, where Qt would abort with its own English message.
-enum class Launch { Game, Usage, Version, NoScreen };
+// with no screen to show it on, or with one named that does not answer, where Qt would abort
+// with its own English message.
+enum class Launch { Game, Usage, Version, NoScreen, Unreachable };
 
 // |arguments| without the program's name; |environment| reads a variable (empty when unset).
+// |answers|, when given, tells whether the display of a platform ("xcb", "wayland…") answers:
+// Unreachable when none that Qt may choose does.
 Launch launchFor(const QStringList &arguments,
-                 const std::function<QByteArray(const char *)> &environment);
+                 const std::function<QByteArray(const char *)> &environment,
+                 const std::function<bool(const QString &platform)> &answers = {});
 
 // Answers the command line of main() when no window is wanted: prints the usage or the version
-// (exit status 0), or one line saying a graphical session is needed (1). Nothing for the game.
+// (exit status 0), or one line saying a graphical session is needed, or that the one named does
+// not answer (1). Nothing for the game.
 std::optional<int> answerWithoutWindow(int argc, char *argv[]);
 
 // Prepares the application before any window exists: Qt's texts in the player's language, the

@@ -156,6 +156,7 @@ private:
     void startOrResume(); // the game's part of the first show
     void keepGame();      // after every change: the game as it now is, or none
     void keepGameNow();   // and waits until it is on the disk
+    void finishRecord();  // a save of the record that waits for another copy is done now
     GameKeeper *keeper_ = nullptr;
     bool restoring_ = false;
     int ticks_ = 0;

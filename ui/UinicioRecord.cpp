@@ -46,6 +46,7 @@ public:
     // What a save or a clear said, now or after waiting.
     void settle(const std::optional<QString> &message)
     {
+        const bool waited = retry_.isActive();
         window_.tellAboutRecord(message);
         if (store.waiting()) {
             if (!retry_.isActive())
@@ -53,6 +54,9 @@ public:
             return;
         }
         retry_.stop();
+        // The game's file waited for the record: now it follows.
+        if (waited)
+            window_.keepGame();
         if (window_.stats_)
             window_.stats_->setRecord(store.record());
     }
@@ -122,6 +126,12 @@ void TForm1::setUpRecord()
         hintAction_->setEnabled(game.inPlay());
         giveUpAction_->setEnabled(game.inPlay());
     });
+}
+
+void TForm1::finishRecord()
+{
+    if (recordStore().waiting())
+        recordKeeper_->settle(recordStore().finish());
 }
 
 RecordStore &TForm1::recordStore() const

@@ -1,5 +1,6 @@
 #include "BoardAccessibility.h"
 #include "DestroyedWindowWatch.h"
+#include "QuitOnSignals.h"
 #include "ScrollWindow.h"
 #include "Startup.h"
 #include "Uinicio.h"
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     cromadix::prepareApplication(*app);
     cromadix::DestroyedWindowWatch destroyedWindows;
     app->installNativeEventFilter(&destroyedWindows);
+    const cromadix::QuitOnSignals quitOnSignals; // a logout or kill closes as "Salir" does
 
     cromadix::TForm1 Form1;
     cromadix::Tfayuda fayuda(&Form1); // a dialog of the main window, transient for it

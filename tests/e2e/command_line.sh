@@ -58,4 +58,18 @@ for platform in "" QT_QPA_PLATFORM=xcb "QT_QPA_PLATFORM=wayland;xcb"; do
         fail "no display ($platform): stderr says: $(cat "$out/stderr")"
     [ ! -s "$out/stdout" ] || fail "no display ($platform): stdout says: $(cat "$out/stdout")"
 done
+
+# A display named that does not answer: an X server that is not running, a Wayland socket that
+# is not there. One Spanish line, status 1, never Qt's abort.
+free=99
+while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free + 1)); done
+for variables in "DISPLAY=:$free" "DISPLAY=:$free QT_QPA_PLATFORM=xcb" \
+    "WAYLAND_DISPLAY=nowhere" "WAYLAND_DISPLAY=nowhere QT_QPA_PLATFORM=wayland"; do
+    # shellcheck disable=SC2086 # one word a variable
+    run $variables --
+    [ "$code" -eq 1 ] || fail "$variables: exit status $code, not 1"
+    [ "$(wc -l <"$out/stderr")" -eq 1 ] &&
+        grep -q '^Cromadix necesita una sesión gráfica: la pantalla indicada' "$out/stderr" ||
+        fail "$variables: stderr says: $(cat "$out/stderr")"
+done
 exit $status

@@ -24,11 +24,11 @@ int main(int argc, char *argv[])
     const qint64 games = args[2].toLongLong();
     GameEnd end;
     if (args[3] == QLatin1String("won"))
-        end = {GameOutcome::Won, 0, 0, false};
+        end = {GameOutcome::Won, 0, 0, false, {}};
     else if (args[3] == QLatin1String("givenUp"))
-        end = {GameOutcome::GivenUp, 3, 0, true};
+        end = {GameOutcome::GivenUp, 3, 0, true, {}};
     else
-        end = {GameOutcome::Lost, kRows, 0, false};
+        end = {GameOutcome::Lost, kRows, 0, false, {}};
 
     RecordStore store(args[1]);
     if (const auto message = store.load()) {

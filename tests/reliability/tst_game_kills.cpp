@@ -1,10 +1,15 @@
 // A game kept while it is played, against kills at random moments: the next start finds the
-// state before the last change or the one after it, and shows it; never a broken board.
+// state before the last change or the one after it, and shows it; never a broken board. And a
+// game that ends, against a kill at each point between the record's write and the kept game's
+// removal: each game is counted once, and never resumed once counted.
+#include "FileTree.h"
 #include "GameController.h"
 #include "GameKeeper.h"
 #include "MemoryBoard.h"
+#include "RecordFile.h"
 #include "SavedGame.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +59,8 @@ class GameKillsTest : public QObject
     Q_OBJECT
 private slots:
     void aKillLeavesTheStateBeforeOrAfterTheLastChange();
+    void eachGameIsCountedOnceWhereverAKillFalls_data();
+    void eachGameIsCountedOnceWhereverAKillFalls();
 };
 
 void GameKillsTest::aKillLeavesTheStateBeforeOrAfterTheLastChange()
@@ -104,6 +111,50 @@ void GameKillsTest::aKillLeavesTheStateBeforeOrAfterTheLastChange()
             QCOMPARE(shown, *loaded.game);
         }
     }
+}
+
+void GameKillsTest::eachGameIsCountedOnceWhereverAKillFalls_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<bool>("resumed"); // the next start goes on with the first game
+    QTest::addColumn<int>("wins");     // in the record once the next start has won its game
+    QTest::newRow("kept, nothing counted") << "kept" << true << 1;
+    QTest::newRow("counted, the kept game not yet removed") << "counted" << false << 2;
+    QTest::newRow("the kept game removed") << "removed" << false << 2;
+    QTest::newRow("no kill") << "none" << false << 2;
+}
+
+void GameKillsTest::eachGameIsCountedOnceWhereverAKillFalls()
+{
+    QFETCH(QString, point);
+    QFETCH(bool, resumed);
+    QFETCH(int, wins);
+    QTemporaryDir dir;
+    const auto run = [&](const QString &at) {
+        QProcess ender;
+        ender.start(QStringLiteral(GAME_ENDER), {dir.path(), at});
+        if (!ender.waitForFinished(30'000))
+            ender.kill();
+        return std::pair(
+            ender.exitStatus() == QProcess::CrashExit ? -1 : ender.exitCode(),
+            QString::fromUtf8(ender.readAllStandardOutput() + ender.readAllStandardError()));
+    };
+    const auto [firstCode, first] = run(point);
+    QCOMPARE(firstCode, point == QLatin1String("none") ? 0 : -1);
+    QVERIFY2(first.startsWith(QLatin1String("new\n")), qPrintable(first));
+
+    const auto [nextCode, next] = run(QStringLiteral("none"));
+    QCOMPARE(nextCode, 0);
+    QCOMPARE(next, (resumed ? QStringLiteral("resumed 2\n") : QStringLiteral("new\n")) +
+                       QStringLiteral("won\n"));
+    const DecodedRecord record =
+        decodeRecord(test::readAll(dir.filePath(QStringLiteral("record.json"))));
+    QCOMPARE(record.state, RecordFileState::Good);
+    QCOMPARE(record.record.played(), wins);
+    QCOMPARE(record.record.won(), wins);
+    QCOMPARE(record.record.currentStreak, wins);
+    QCOMPARE(record.record.counted.size(), std::size_t(wins));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("game.json"))));
 }
 
 QTEST_GUILESS_MAIN(GameKillsTest)

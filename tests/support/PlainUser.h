@@ -38,6 +38,21 @@ inline void runThisCaseAsPlainUser()
     if (const char *row = QTest::currentDataTag(); row && *row)
         testCase += QLatin1Char(':') + QString::fromUtf8(row);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // What the platform reads (the offscreen screens) is copied there too: the checkout may lie
+    // in a folder that user cannot read, as a private temporary folder is.
+    QString platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    const QString configKey = QStringLiteral("configfile=");
+    if (const qsizetype at = platform.indexOf(configKey); at >= 0) {
+        const qsizetype from = at + configKey.size();
+        qsizetype end = platform.indexOf(QLatin1Char(':'), from);
+        if (end < 0)
+            end = platform.size();
+        const QString config = platform.mid(from, end - from);
+        const QString staged = home.filePath(QStringLiteral("screens.json"));
+        QVERIFY(QFile::copy(config, staged));
+        platform.replace(from, end - from, staged);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    }
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("TMPDIR"), home.path());
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));

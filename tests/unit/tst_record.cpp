@@ -1,4 +1,5 @@
 #include "BoardSize.h"
+#include "GameId.h"
 #include "PlayerRecord.h"
 #include "RecordFile.h"
 
@@ -118,6 +119,7 @@ private slots:
     void filesOfOtherShapesRead();
     void recordAtItsBoundsStaysReadable_data();
     void recordAtItsBoundsStaysReadable();
+    void aGameIsCountedOnce();
 };
 
 void RecordTest::figuresOfARecord_data()
@@ -229,6 +231,56 @@ void RecordTest::filesThatAreNotARecord_data()
     QTest::newRow("more hinted games than games") << withField(r, "withHint", 9) << damaged;
     QTest::newRow("best time without a win")
         << withField(PlayerRecord{}, "bestWinMs", 0) << damaged;
+    const QString id = newGameId();
+    QTest::newRow("an identity not of ours")
+        << withField(r, "counted", QJsonArray{id, QStringLiteral("x")}) << damaged;
+    QTest::newRow("an identity twice") << withField(r, "counted", QJsonArray{id, id}) << damaged;
+    QTest::newRow("identities not in a list") << withField(r, "counted", id) << damaged;
+    QJsonArray tooMany;
+    for (std::size_t i = 0; i <= PlayerRecord::kCountedKept; ++i)
+        tooMany.append(newGameId());
+    QTest::newRow("more identities than are kept") << withField(r, "counted", tooMany) << damaged;
+}
+
+// A game that ends a second time, brought back by a crash between its count and the removal of
+// its kept file, or counted by another copy, changes nothing; only the last identities are kept,
+// which bounds the file.
+void RecordTest::aGameIsCountedOnce()
+{
+    PlayerRecord r;
+    GameEnd won{GameOutcome::Won, 2, 5000, false, newGameId()};
+    r.add(won);
+    const PlayerRecord once = r;
+    r.add(won);
+    won.outcome = GameOutcome::Abandoned; // closed after a failed save, then won: still one
+    r.add(won);
+    QVERIFY(r == once);
+    QCOMPARE(figures(r), figures(recordOf(QStringLiteral("W2:5"))));
+    r.add({GameOutcome::Won, 2, 5000, false, {}}); // no identity: a game of its own each time
+    r.add({GameOutcome::Won, 2, 5000, false, {}});
+    QCOMPARE(r.winsAt(2), 3);
+
+    std::vector<QString> ids;
+    for (std::size_t i = 0; i < PlayerRecord::kCountedKept + 5; ++i) {
+        ids.push_back(newGameId());
+        r.add({GameOutcome::Lost, kRows, 0, false, ids.back()});
+    }
+    QCOMPARE(r.counted.size(), PlayerRecord::kCountedKept);
+    QCOMPARE(r.counted.back(), ids.back());
+    QVERIFY(!r.hasCounted(won.gameId)); // the oldest went first
+    QVERIFY(r.hasCounted(ids[5]) && !r.hasCounted(ids[4]));
+    const QByteArray bytes = encodeRecord(r);
+    QVERIFY(qint64(bytes.size()) < kRecordMaxBytes / 8);
+    const DecodedRecord back = decodeRecord(bytes);
+    QCOMPARE(back.state, RecordFileState::Good);
+    QVERIFY(back.record == r);
+
+    // Version 2 kept no identities: read as none counted.
+    const DecodedRecord older =
+        decodeRecord(withField(withField(once, "version", 2), "counted", QJsonValue::Undefined));
+    QCOMPARE(older.state, RecordFileState::Good);
+    QVERIFY(older.record.counted.empty());
+    QCOMPARE(figures(older.record), figures(once));
 }
 
 void RecordTest::filesThatAreNotARecord()

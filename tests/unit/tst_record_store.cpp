@@ -2,6 +2,7 @@
 #include "FifoWatch.h"
 #include "FileTexts.h"
 #include "FileTree.h"
+#include "GameId.h"
 #include "OwnFile.h"
 #include "PlainUserAccess.h"
 #include "RecordFile.h"
@@ -30,9 +31,9 @@ namespace
 
 GameEnd win(int rows, qint64 ms = 60'000)
 {
-    return {GameOutcome::Won, rows, ms, false};
+    return {GameOutcome::Won, rows, ms, false, {}};
 }
-const GameEnd kLoss{GameOutcome::Lost, kRows, 0, false};
+const GameEnd kLoss{GameOutcome::Lost, kRows, 0, false, {}};
 
 PlayerRecord recordWith(std::initializer_list<GameEnd> ends)
 {
@@ -101,6 +102,7 @@ private slots:
     void lockThatIsNoFileGivesTheRealCause();
     void lockOfAKilledCopyIsFreeAndItsLeftoversGo();
     void rereadBringsTheGamesOfOtherCopies();
+    void aGameIsCountedOnceAcrossCopiesAndClearing();
 };
 
 void RecordStoreTest::recordSurvivesARestart()
@@ -501,6 +503,34 @@ void RecordStoreTest::rereadBringsTheGamesOfOtherCopies()
     QVERIFY(QFile::remove(f.file()));
     first.reread();
     QVERIFY(first.record() == PlayerRecord{});
+}
+
+// The same game ending in two copies (one resumed it from a file the other's count had not
+// yet removed) counts once; clearing the figures keeps which games were counted.
+void RecordStoreTest::aGameIsCountedOnceAcrossCopiesAndClearing()
+{
+    Folder f;
+    RecordStore first(f.path()), second(f.path());
+    QCOMPARE(first.load(), std::nullopt);
+    QCOMPARE(second.load(), std::nullopt);
+    GameEnd end = win(3, 1000);
+    end.gameId = newGameId();
+    QCOMPARE(first.add(end), std::nullopt);
+    QVERIFY(first.counted(end.gameId));
+    QVERIFY(!second.counted(end.gameId)); // not read since
+    QCOMPARE(second.add(end), std::nullopt);
+    QCOMPARE(f.onDisk().won(), 1);
+    QCOMPARE(f.onDisk().played(), 1);
+    QCOMPARE(second.record().played(), 1);
+
+    QCOMPARE(first.clear(), std::nullopt);
+    QCOMPARE(f.onDisk().played(), 0);
+    QVERIFY(f.onDisk().hasCounted(end.gameId));
+    RecordStore third(f.path());
+    QCOMPARE(third.load(), std::nullopt);
+    QVERIFY(third.counted(end.gameId));
+    QCOMPARE(third.add(end), std::nullopt);
+    QCOMPARE(f.onDisk().played(), 0);
 }
 
 QTEST_GUILESS_MAIN(RecordStoreTest)

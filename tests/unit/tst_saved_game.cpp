@@ -1,9 +1,12 @@
 // The game in play as plain values and as its file: taken from a board, written, read back and
 // shown again; and every file that is not a game that could have been played, refused.
+#include "FileTexts.h"
 #include "FileTree.h"
 #include "GameFixture.h"
+#include "GameId.h"
 #include "GameKeeper.h"
 #include "KeptGameTexts.h"
+#include "PlainUser.h"
 #include "SavedGame.h"
 
 #include <QDir>
@@ -11,6 +14,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,6 +113,39 @@ QJsonObject row(std::initializer_list<int> pegs, int green, int black)
     return r;
 }
 
+// The folder of a case run on a disk that fills up: a small tmpfs mounted for it alone.
+constexpr const char *kSmallDisk = "CROMADIX_TEST_SMALL_DISK";
+
+// Runs the test function in progress, at its current data row, again in a mount namespace of
+// its own with a tmpfs of 16 KiB, named by kSmallDisk. Needs root and util-linux's unshare;
+// skipped without them.
+void runThisCaseOnASmallDisk()
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+        QSKIP("a small disk of its own needs root and unshare");
+    QTemporaryDir mountPoint;
+    QString testCase = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char *row = QTest::currentDataTag(); row && *row)
+        testCase += QLatin1Char(':') + QString::fromUtf8(row);
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kSmallDisk), mountPoint.path());
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("unshare"),
+              {QStringLiteral("--mount"), QStringLiteral("--propagation"),
+               QStringLiteral("private"), QStringLiteral("--"), QStringLiteral("sh"),
+               QStringLiteral("-c"),
+               QStringLiteral("mount -t tmpfs -o size=16k tmpfs \"$1\" && exec \"$2\" \"$3\""),
+               QStringLiteral("sh"), mountPoint.path(), QCoreApplication::applicationFilePath(),
+               testCase});
+    QVERIFY2(run.waitForFinished(60'000), qPrintable(run.errorString()));
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    QVERIFY2(
+        run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+        qPrintable(QStringLiteral("on a small disk, %1 did not pass:\n%2").arg(testCase, output)));
+}
+
 } // namespace
 
 class SavedGameTest : public QObject
@@ -122,6 +161,11 @@ private slots:
     void whatCannotBeTrustedIsSetAsideWithItsMessage();
     void aGameIsWrittenAndRemoved();
     void aSecondKeeperNeverTouchesTheFirstsGame();
+    void aGameTheRecordCountedIsRemovedNotResumed();
+    void aFailedSaveNeverLeavesAnOlderStateToResume_data();
+    void aFailedSaveNeverLeavesAnOlderStateToResume();
+    void aLockThatCannotBeTakenIsToldWithItsReason_data();
+    void aLockThatCannotBeTakenIsToldWithItsReason();
 };
 
 void SavedGameTest::aRestoredGameShowsTheBoardAsItWas()
@@ -194,7 +238,28 @@ void SavedGameTest::onlyGamesThatCouldHaveBeenPlayedAreRead_data()
     QTest::newRow("cut short") << whole.left(whole.size() / 2) << damaged;
     QTest::newRow("another format")
         << bytesOf(with(good, "format", QStringLiteral("cromadix-record"))) << damaged;
-    QTest::newRow("a later version") << bytesOf(with(good, "version", 2)) << SavedGameState::Newer;
+    QTest::newRow("a later version") << bytesOf(with(good, "version", 3)) << SavedGameState::Newer;
+    QTest::newRow("version 1, before games had an identity")
+        << bytesOf(with(with(good, "version", 1), "id", QJsonValue::Undefined))
+        << SavedGameState::Good;
+    QTest::newRow("an identity in a file of version 1")
+        << bytesOf(with(good, "version", 1)) << damaged;
+    QTest::newRow("an identity not of ours")
+        << bytesOf(with(good, "id", QStringLiteral("../../etc"))) << damaged;
+    QTest::newRow("an identity that is no text") << bytesOf(with(good, "id", 7)) << damaged;
+    QTest::newRow("marked stale") << encodeStaleMark() << SavedGameState::Stale;
+    QTest::newRow("a clock of a day")
+        << bytesOf(with(good, "clock",
+                        QJsonObject{{"elapsedMs", double(kMaxClockMs + 1)}, {"running", true}}))
+        << damaged;
+    QTest::newRow("a clock of 285,000 years")
+        << bytesOf(with(good, "clock",
+                        QJsonObject{{"elapsedMs", 9007199254740991.0}, {"running", true}}))
+        << damaged;
+    QTest::newRow("the last second a clock shows")
+        << bytesOf(with(good, "clock",
+                        QJsonObject{{"elapsedMs", double(kMaxClockMs)}, {"running", true}}))
+        << SavedGameState::Good;
     QTest::newRow("version zero") << bytesOf(with(good, "version", 0)) << damaged;
     QTest::newRow("a colour twice in the secret")
         << bytesOf(with(good, "secret", numbers({1, 2, 3, 1}))) << damaged;
@@ -360,6 +425,175 @@ void SavedGameTest::aSecondKeeperNeverTouchesTheFirstsGame()
     second.flush();
     QVERIFY(!second.keeping());
     QCOMPARE(test::readAll(path), kept);
+}
+
+void SavedGameTest::aGameTheRecordCountedIsRemovedNotResumed()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.json"));
+    HalfPlayed g;
+    const GameSnapshot s = g.game.snapshot();
+    QVERIFY(isGameId(s.id));
+    {
+        GameKeeper keeper(dir.path());
+        QVERIFY(!keeper.keep(s));
+    }
+    const auto countedOnly = [](const QString &id) {
+        return [id](const QString &gameId) { return gameId == id; };
+    };
+    {
+        GameKeeper keeper(dir.path()); // the record counted another game: this one goes on
+        QCOMPARE(keeper.load(countedOnly(newGameId())).game, std::optional<GameSnapshot>(s));
+    }
+    {
+        GameKeeper keeper(dir.path()); // counted, then killed before its file went
+        const GameKeeper::Loaded loaded = keeper.load(countedOnly(s.id));
+        QVERIFY(!loaded.game);
+        QVERIFY(!loaded.message);
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A game kept by version 1 has no identity: it goes on, and takes one from then on.
+    QVERIFY(test::writeFile(
+        path, bytesOf(with(with(halfPlayedJson(), "version", 1), "id", QJsonValue::Undefined))));
+    GameKeeper keeper(dir.path());
+    const GameKeeper::Loaded loaded = keeper.load([](const QString &) { return true; });
+    QVERIFY(loaded.game);
+    QVERIFY(loaded.game->id.isEmpty());
+    Game next({"8765"});
+    next.game.restore(*loaded.game);
+    QVERIFY(isGameId(next.game.snapshot().id));
+    QCOMPARE(next.game.gameId(), next.game.snapshot().id);
+}
+
+// The older state written before a save failed must not come back as the game the player left:
+// it is removed, or where it cannot be, marked stale in place; only where it can be neither does
+// it come back, as the message says.
+void SavedGameTest::aFailedSaveNeverLeavesAnOlderStateToResume_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("olderComesBack");
+    QTest::newRow("game.json.new is a folder") << "newfolder" << false;
+    QTest::newRow("a full disk") << "fulldisk" << false;
+    QTest::newRow("a read-only folder") << "readonly" << false;
+    QTest::newRow("a read-only folder and file") << "readonlyfile" << true;
+}
+
+void SavedGameTest::aFailedSaveNeverLeavesAnOlderStateToResume()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, olderComesBack);
+    const bool fullDisk = fault == QLatin1String("fulldisk");
+    if ((fault == QLatin1String("readonly") || fault == QLatin1String("readonlyfile")) &&
+        test::permissionBitsStopNoOne())
+        return test::runThisCaseAsPlainUser();
+    if (fullDisk && !qEnvironmentVariableIsSet(kSmallDisk))
+        return runThisCaseOnASmallDisk();
+    QTemporaryDir temporary;
+    const QString folder =
+        fullDisk ? qEnvironmentVariable(kSmallDisk) : temporary.path(); // a tmpfs of 16 KiB
+    QDir dir(folder);
+    const QString path = dir.filePath(QStringLiteral("game.json"));
+    HalfPlayed g;
+    const GameSnapshot older = g.game.snapshot();
+    {
+        GameKeeper keeper(dir.path());
+        QVERIFY(!keeper.keep(older));
+        keeper.flush();
+        QVERIFY(keeper.keeping());
+        if (fault == QLatin1String("newfolder"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("game.json.new")));
+        if (fault == QLatin1String("readonlyfile"))
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        if (fault.startsWith(QLatin1String("readonly")))
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        if (fullDisk) {
+            QFile filler(dir.filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(1024, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        QSignalSpy failed(&keeper, &GameKeeper::failed);
+        g.game.Shape49DragDrop(g.board.palettePeg(6), g.board.hole(3, 2));
+        QVERIFY(!keeper.keep(g.game.snapshot()));
+        keeper.flush();
+        QTRY_COMPARE(failed.size(), 1);
+        const QString message = failed[0][0].toString();
+        const QString folder = QDir::toNativeSeparators(dir.path());
+        QVERIFY2(
+            message.startsWith((olderComesBack ? texts::gameKeptOlder(folder, QStringLiteral("@"))
+                                               : texts::gameNotKept(folder, QStringLiteral("@")))
+                                   .section(QLatin1Char('@'), 0, 0)),
+            qPrintable(message));
+        // Closing now counts the game as left exactly when it cannot come back.
+        QCOMPARE(keeper.keeping(), olderComesBack);
+    }
+    GameKeeper keeper(dir.path());
+    const GameKeeper::Loaded loaded = keeper.load();
+    QVERIFY(!loaded.message); // told when it failed
+    if (olderComesBack)
+        QCOMPARE(loaded.game, std::optional<GameSnapshot>(older));
+    else
+        QVERIFY(!loaded.game);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void SavedGameTest::aLockThatCannotBeTakenIsToldWithItsReason_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("gameLeft"); // a game of the last run stands there
+    for (const bool left : {false, true}) {
+        const char *after = left ? ", a game left" : "";
+        QTest::addRow("a folder%s", after) << "folder" << left;
+        QTest::addRow("a pipe%s", after) << "fifo" << left;
+        QTest::addRow("a link%s", after) << "symlink" << left;
+        QTest::addRow("a read-only folder without one%s", after) << "readonly" << left;
+    }
+}
+
+void SavedGameTest::aLockThatCannotBeTakenIsToldWithItsReason()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, gameLeft);
+    if (lock == QLatin1String("readonly") && test::permissionBitsStopNoOne())
+        return test::runThisCaseAsPlainUser();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.json"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    HalfPlayed g;
+    if (gameLeft)
+        QVERIFY(test::writeFile(path, encodeGame(g.game.snapshot())));
+    QString reason = texts::lockNotAFile(QDir::toNativeSeparators(lockPath));
+    if (lock == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("game.json.lock")));
+    else if (lock == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+    else if (lock == QLatin1String("symlink"))
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), lockPath));
+    else {
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        reason = texts::folderNotWritable();
+    }
+    const QString told = texts::gameLockFailed(QDir::toNativeSeparators(dir.path()), reason);
+
+    GameKeeper keeper(dir.path());
+    const GameKeeper::Loaded loaded = keeper.load();
+    QVERIFY(!loaded.game);
+    if (gameLeft) {
+        QCOMPARE(loaded.message,
+                 std::optional<QString>(told + QLatin1Char(' ') + texts::gameLeftAsItWas()));
+        QVERIFY(!keeper.keep(g.game.snapshot())); // once
+    } else {
+        QVERIFY(!loaded.message); // nothing is taken until a game needs keeping
+        QCOMPARE(keeper.keep(g.game.snapshot()), std::optional<QString>(told));
+        QVERIFY(!keeper.keep(g.game.snapshot()));
+    }
+    keeper.flush();
+    QVERIFY(!keeper.keeping());
+    if (gameLeft) // left as it was, for a run that can take the lock
+        QCOMPARE(decodeGame(test::readAll(path)).game, g.game.snapshot());
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QTEST_GUILESS_MAIN(SavedGameTest)

@@ -426,6 +426,7 @@ void MenuAndRecordTest::statisticsFromTheMenuShowAndClearTheRecord()
 {
     ActiveWindow w;
     w.keys((w.code() + "R").constData());
+    const QString wonGame = w.view().game().gameId();
     w.click(w.ui().Button2);
     QVERIFY(!w.form->findChild<StatsDialog *>()); // made on first use
 
@@ -460,7 +461,10 @@ void MenuAndRecordTest::statisticsFromTheMenuShowAndClearTheRecord()
     QCOMPARE(before, QStringLiteral("1/1/1"));
     QCOMPARE(question, texts::statsClearQuestion());
     QCOMPARE(after, QStringLiteral("0/0"));
-    QCOMPARE(saved(w), PlayerRecord{});
+    // Every figure gone; which game was counted stays, so that it is never counted again.
+    PlayerRecord cleared;
+    cleared.counted = {wonGame};
+    QCOMPARE(saved(w), cleared);
 }
 
 void MenuAndRecordTest::damagedRecordAtStartUpGivesOneBoxOverTheWindow()
@@ -592,8 +596,8 @@ void MenuAndRecordTest::statisticsShowWhatIsOnDiskWhenTheyOpen()
     // Another copy of the game, started with this one, saves two games of its own.
     RecordStore other(w.recordFolder());
     QCOMPARE(other.load(), std::nullopt);
-    QCOMPARE(other.add({GameOutcome::Lost, kRows, 0, false}), std::nullopt);
-    QCOMPARE(other.add({GameOutcome::Won, 3, 1000, false}), std::nullopt);
+    QCOMPARE(other.add({GameOutcome::Lost, kRows, 0, false, {}}), std::nullopt);
+    QCOMPARE(other.add({GameOutcome::Won, 3, 1000, false, {}}), std::nullopt);
 
     QStringList shown;
     const auto read = [&] {
@@ -608,7 +612,7 @@ void MenuAndRecordTest::statisticsShowWhatIsOnDiskWhenTheyOpen()
     QCOMPARE(shown, (QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}));
 
     // And again the next time, with this window's games on top.
-    QCOMPARE(other.add({GameOutcome::GivenUp, 2, 0, false}), std::nullopt);
+    QCOMPARE(other.add({GameOutcome::GivenUp, 2, 0, false, {}}), std::nullopt);
     w.keys((w.code() + "R").constData());
     shown.clear();
     QTimer::singleShot(0, read);

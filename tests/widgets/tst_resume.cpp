@@ -2,13 +2,17 @@
 // same board, pixel for pixel, the clock running on from where it stood, the name in the title,
 // and, once won, the same photo and one win in the record.
 #include "FileTree.h"
+#include "GameId.h"
 #include "GameKeeper.h"
 #include "Guesses.h"
 #include "KeptGameTexts.h"
 #include "RecordStore.h"
+#include "SavedGame.h"
 #include "WindowFixture.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 
 using namespace cromadix;
@@ -16,6 +20,23 @@ using namespace cromadix::test;
 
 namespace
 {
+
+// The error boxes the window opens, read and closed as they come.
+struct BoxWatch {
+    BoxWatch()
+    {
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                box->close();
+            }
+        });
+        watch.start();
+    }
+    QStringList boxes;
+    QTimer watch;
+};
 
 // A wrong row: the code's colours shifted by one place, so it scores four black keys.
 QByteArray shifted(const QByteArray &code)
@@ -86,6 +107,9 @@ private slots:
     void endingAGameLeavesNothingToResume_data();
     void endingAGameLeavesNothingToResume();
     void aDamagedGameIsSetAsideWithOneBoxAndANewGameStarts();
+    void aFailedSaveKeepsItsPromiseAndCountsOnce();
+    void aGameCountedBeforeAKillIsNotPlayedAgain();
+    void aGameKeptByVersion1GoesOnAndTakesAnIdentityAtOnce();
 };
 
 void ResumeTest::aGameClosedBySalirComesBackAsItWas()
@@ -144,6 +168,8 @@ void ResumeTest::aResumedGameWonCountsOneWinAndTakesTheSamePhoto()
         RecordStore store(w.recordFolder());
         QVERIFY(!store.load());
         records[closed] = store.record();
+        QCOMPARE(records[closed].counted, std::vector<QString>{w.view().game().gameId()});
+        records[closed].counted.clear(); // two games, each of its own
     }
     QVERIFY2(photos[1] == photos[0], "the photo of the resumed game differs");
     QCOMPARE(records[1].won(), 1);
@@ -226,6 +252,83 @@ void ResumeTest::aDamagedGameIsSetAsideWithOneBoxAndANewGameStarts()
     QVERIFY(!QFileInfo::exists(gameFile(w)));
     QCOMPARE(w.view().game().tirada, 1);
     QVERIFY(w.view().game().snapshot().fresh());
+}
+
+// A state that cannot be written (here game.json.new is a folder, so no new file can be made):
+// the older state goes, the box says closing counts the game as left, and it does, once; the
+// next start does not bring the older state back.
+void ResumeTest::aFailedSaveKeepsItsPromiseAndCountsOnce()
+{
+    BoxWatch watch;
+    Window w;
+    StillClocks clocks(w);
+    playHalf(w, clocks);
+    auto *keeper = w.form->findChild<GameKeeper *>();
+    keeper->flush();
+    QVERIFY(QFileInfo::exists(gameFile(w)));
+    QVERIFY(QDir(w.recordFolder()).mkdir(QStringLiteral("game.json.new")));
+    w.dragPeg(w.palettePeg(w.code()[1] - '0'), w.hole(3, 2));
+    keeper->flush();
+    QTRY_COMPARE(watch.boxes.size(), 1);
+    const QString promise =
+        texts::gameNotKept(QDir::toNativeSeparators(w.recordFolder()), QStringLiteral("@"));
+    QVERIFY2(watch.boxes[0].startsWith(promise.section(QLatin1Char('@'), 0, 0)) &&
+                 watch.boxes[0].endsWith(promise.section(QLatin1Char('@'), 1)),
+             qPrintable(watch.boxes[0]));
+    QVERIFY(!QFileInfo::exists(gameFile(w)));
+
+    w.click(w.ui().Button6); // "Salir"
+    w.restart();
+    QVERIFY(w.view().game().snapshot().fresh());
+    RecordStore store(w.recordFolder());
+    QVERIFY(!store.load());
+    QCOMPARE(store.record().played(), 1);
+    QCOMPARE(store.record().abandoned, 1);
+    QCOMPARE(watch.boxes.size(), 1);
+}
+
+// A kill after the record counted a win and before its kept state went: the next start removes
+// that state rather than playing the game again, and the win stays counted once.
+void ResumeTest::aGameCountedBeforeAKillIsNotPlayedAgain()
+{
+    BoxWatch watch;
+    Window w;
+    StillClocks clocks(w);
+    playHalf(w, clocks);
+    auto *keeper = w.form->findChild<GameKeeper *>();
+    keeper->flush();
+    const QByteArray kept = readAll(gameFile(w));
+    finish(w);
+    keeper->flush();
+    QVERIFY(!QFileInfo::exists(gameFile(w)));
+    QVERIFY(writeFile(gameFile(w), kept)); // as the kill left it
+    w.restart();
+    QVERIFY(w.view().game().snapshot().fresh());
+    QVERIFY(!QFileInfo::exists(gameFile(w)));
+    RecordStore store(w.recordFolder());
+    QVERIFY(!store.load());
+    QCOMPARE(store.record().played(), 1);
+    QCOMPARE(store.record().won(), 1);
+    QVERIFY(watch.boxes.isEmpty());
+}
+
+void ResumeTest::aGameKeptByVersion1GoesOnAndTakesAnIdentityAtOnce()
+{
+    Window w;
+    StillClocks clocks(w);
+    playHalf(w, clocks);
+    w.click(w.ui().Button6); // "Salir"
+    QJsonObject old = QJsonDocument::fromJson(readAll(gameFile(w))).object();
+    old.remove(QStringLiteral("id"));
+    old.insert(QStringLiteral("version"), 1);
+    QVERIFY(writeFile(gameFile(w), QJsonDocument(old).toJson()));
+    w.restart();
+    QCOMPARE(w.view().game().tirada, 3);
+    w.form->findChild<GameKeeper *>()->flush();
+    const DecodedGame kept = decodeGame(readAll(gameFile(w)));
+    QCOMPARE(kept.state, SavedGameState::Good);
+    QVERIFY(isGameId(kept.game.id));
+    QCOMPARE(kept.game.id, w.view().game().gameId());
 }
 
 CROMADIX_WIDGET_TEST_MAIN(ResumeTest)

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "DisplayProbe.h"
 #include "ErrorBox.h"
 #include "FileTree.h"
 #include "Layout.h"
@@ -15,8 +16,12 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace cromadix;
 using cromadix::test::readBoxOpenedBy;
@@ -40,6 +45,7 @@ private slots:
     void commandLineIsAnsweredBeforeAnyWindow_data();
     void commandLineIsAnsweredBeforeAnyWindow();
     void waylandsDefaultSocketIsADisplay();
+    void aDisplayThatDoesNotAnswerIsToldApart();
 };
 
 void StartupTest::styleIsFoundByTheNameInsideIt_data()
@@ -254,6 +260,49 @@ void StartupTest::commandLineIsAnsweredBeforeAnyWindow()
     QFETCH(Launch, launch);
     QCOMPARE(launchFor(arguments, [&](const char *name) { return environment.value(name); }),
              launch);
+}
+
+// A display named but not answering is told apart from none; each platform Qt may choose is
+// asked, and only those.
+void StartupTest::aDisplayThatDoesNotAnswerIsToldApart()
+{
+    QStringList asked;
+    bool waylandAnswers = false;
+    const auto answers = [&](const QString &platform) {
+        asked << platform;
+        return waylandAnswers && platform.startsWith(QLatin1String("wayland"));
+    };
+    const auto launch = [&](const Variables &environment) {
+        asked.clear();
+        return launchFor(
+            {}, [&](const char *name) { return environment.value(name); }, answers);
+    };
+    QCOMPARE(launch({{"DISPLAY", ":97"}}), Launch::Unreachable);
+    QCOMPARE(asked, (QStringList{"xcb", "wayland"}));
+    QCOMPARE(launch({{"DISPLAY", ":97"}, {"QT_QPA_PLATFORM", "xcb"}}), Launch::Unreachable);
+    QCOMPARE(asked, QStringList{"xcb"});
+    QCOMPARE(launch({}), Launch::NoScreen); // none named: nothing asked
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(launch({{"DISPLAY", ":97"}, {"QT_QPA_PLATFORM", "offscreen"}}), Launch::Game);
+    waylandAnswers = true;
+    QCOMPARE(launch({{"WAYLAND_DISPLAY", "w"}, {"QT_QPA_PLATFORM", "xcb;wayland"}}), Launch::Game);
+
+    // The probe itself, on a Wayland socket of our own.
+    QTemporaryDir runtime;
+    const Variables named{{"WAYLAND_DISPLAY", "w-1"},
+                          {"XDG_RUNTIME_DIR", QFile::encodeName(runtime.path())}};
+    const auto read = [&](const char *name) { return named.value(name); };
+    QVERIFY(!displayAnswers(QStringLiteral("wayland"), read));
+    const QByteArray socketPath = QFile::encodeName(runtime.filePath(QStringLiteral("w-1")));
+    const int compositor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()) + 1);
+    QVERIFY(::bind(compositor, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+    QVERIFY(::listen(compositor, 4) == 0);
+    QVERIFY(displayAnswers(QStringLiteral("wayland"), read));
+    ::close(compositor);
+    QVERIFY(!displayAnswers(QStringLiteral("xcb"), read)); // no DISPLAY
 }
 
 // The default Wayland socket counts as a display when Wayland may be chosen.

@@ -24,7 +24,7 @@ PlayerRecord recordOf(std::initializer_list<GameEnd> ends)
 
 GameEnd won(int rows, qint64 ms, bool hint = false)
 {
-    return {GameOutcome::Won, rows, ms, hint};
+    return {GameOutcome::Won, rows, ms, hint, {}};
 }
 
 // The figures the dialog shows, in its order, joined by " | ".
@@ -63,11 +63,11 @@ void StatsDialogTest::showsTheFiguresOfARecord_data()
     QTest::newRow("nothing yet") << PlayerRecord{}
                                  << "0 | 0 | 0 | 0 | 0 | 0 | — | — | — | — | 0 | 0";
     QTest::newRow("a season") << recordOf({won(4, 127'000),
-                                           {GameOutcome::Lost, kRows, 0, false},
+                                           {GameOutcome::Lost, kRows, 0, false, {}},
                                            won(2, 65'000),
                                            won(6, 30'000, true),
-                                           {GameOutcome::GivenUp, 3, 0, true},
-                                           {GameOutcome::Abandoned, 1, 0, false},
+                                           {GameOutcome::GivenUp, 3, 0, true, {}},
+                                           {GameOutcome::Abandoned, 1, 0, false, {}},
                                            won(5, 3'600'000),
                                            won(5, 200'000)})
                               << "8 | 5 | 1 | 1 | 1 | 2 | 62,5 % | 0:01:05 | 0:13:24 | 4,4 | 2 | 2";
