@@ -19,7 +19,7 @@ package_packages=(dpkg-dev file)
 # the scalable icon, and the validators of the installed files and of the package.
 test_packages=(
     fonts-dejavu-core
-    xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev openbox
+    xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev libxrandr-dev openbox
     qt6-svg-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream lintian man-db mandoc

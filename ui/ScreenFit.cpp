@@ -12,12 +12,26 @@
 namespace cromadix
 {
 
+namespace
+{
+
+bool fractional(qreal ratio)
+{
+    return !qFuzzyCompare(ratio, std::round(ratio));
+}
+
+} // namespace
+
 qreal ratioToFit(QSize client, QMargins frame, QSize area, qreal current)
 {
     const auto fitsAt = [&](qreal ratio) {
-        // Qt rounds a window's size up to whole pixels.
-        return std::ceil(client.width() * ratio) + frame.left() + frame.right() <= area.width() &&
-               std::ceil(client.height() * ratio) + frame.top() + frame.bottom() <= area.height();
+        // Qt rounds a window's size up to whole pixels; usableArea takes a logical pixel off
+        // each side at a fractional ratio.
+        const qreal spare = fractional(ratio) ? 2 * ratio : 0;
+        return std::ceil(client.width() * ratio) + frame.left() + frame.right() + spare <=
+                   area.width() &&
+               std::ceil(client.height() * ratio) + frame.top() + frame.bottom() + spare <=
+                   area.height();
     };
     if (fitsAt(current))
         return current;
@@ -32,6 +46,19 @@ bool fitsInside(QSize client, QMargins frame, const QRect &area)
 {
     return client.width() + frame.left() + frame.right() <= area.width() &&
            client.height() + frame.top() + frame.bottom() <= area.height();
+}
+
+QRect usableArea(const QScreen &screen)
+{
+    const QRect area = screen.availableGeometry();
+    if (!fractional(screen.devicePixelRatio()))
+        return area;
+    // Qt maps a window's position (from the screen's origin) and its size to device pixels each
+    // rounded, and the area itself was rounded to logical pixels: a window against an edge may
+    // land a device pixel beyond it. The screen's own top and left edges are exact.
+    const QRect whole = screen.geometry();
+    return area.adjusted(area.left() > whole.left() ? 1 : 0, area.top() > whole.top() ? 1 : 0, -1,
+                         -1);
 }
 
 QScreen *screenOf(const QWidget &window)
