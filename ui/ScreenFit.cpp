@@ -48,9 +48,16 @@ bool fitsInside(QSize client, QMargins frame, const QRect &area)
            client.height() + frame.top() + frame.bottom() <= area.height();
 }
 
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QRect usableArea(const QScreen &screen)
 {
-    const QRect area = screen.availableGeometry();
+    QRect area = screen.availableGeometry();
+    if (onWayland())
+        area.adjust(0, 0, -kWaylandPanelRoom, -kWaylandPanelRoom);
     if (!fractional(screen.devicePixelRatio()))
         return area;
     // Qt maps a window's position (from the screen's origin) and its size to device pixels each
@@ -94,7 +101,7 @@ std::optional<qreal> scaleFactorToFit()
     const qreal ratio = screen->devicePixelRatio();
     if (ratio <= 1)
         return std::nullopt;
-    const QSize area = (QSizeF(screen->availableGeometry().size()) * ratio).toSize();
+    const QSize area = (QSizeF(usableArea(*screen).size()) * ratio).toSize();
     const qreal fitting = ratioToFit(layout::kClientSize, kExpectedFrame, area, ratio);
     if (fitting >= ratio)
         return std::nullopt;

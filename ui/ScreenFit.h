@@ -27,9 +27,19 @@ qreal ratioToFit(QSize client, QMargins frame, QSize area, qreal current);
 // inside |area| (logical pixels).
 bool fitsInside(QSize client, QMargins frame, const QRect &area);
 
+// Under Wayland a client is told neither where the panels are nor, with Qt 6.4 (which takes no
+// configure_bounds from the compositor), how large it may be: Qt reports the whole output as
+// available. So much of the output's width and height is left for the desktop's panels and docks,
+// as large as the usual ones (32 to 48 pixels).
+inline constexpr int kWaylandPanelRoom = 48;
+
+// Whether the game runs as a Wayland client.
+bool onWayland();
+
 // The part of |screen|'s available area (logical pixels) within which a window stays inside the
 // available area in the screen's own pixels too: the same at a whole device pixel ratio, one
-// logical pixel less on each side inside the screen at a fractional one.
+// logical pixel less on each side inside the screen at a fractional one; under Wayland less
+// kWaylandPanelRoom across and down.
 QRect usableArea(const QScreen &screen);
 
 // The screen a window shows on, or will open on; the primary screen when none holds it.

@@ -80,7 +80,10 @@ void ScrollWindow::fitToScreen()
     across = whole.width() + (down ? bar : 0) > room.width();
     const QSize size(qMin(whole.width() + (down ? bar : 0), room.width()),
                      qMin(whole.height() + (across ? bar : 0), room.height()));
-    setMaximumSize(whole.width() + (down ? bar : 0), whole.height() + (across ? bar : 0));
+    // A Wayland compositor may size the frame itself, a little smaller than the window: room for
+    // both bars then, rather than a bar that hides a strip of the window.
+    setMaximumSize(whole.width() + (down || onWayland() ? bar : 0),
+                   whole.height() + (across || onWayland() ? bar : 0));
     // From its designed place at first, as the window on its own; the frame known then is none
     // (no manager, or not yet), which keeps the inside where it would stand on a bare server.
     const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();

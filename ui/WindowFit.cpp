@@ -49,7 +49,7 @@ WindowFit::WindowFit(QWidget &window) : window_(window)
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, &WindowFit::refit);
-    if (ScrollWindow::needed(window_))
+    if (scrollNeeded())
         frame_ = std::make_unique<ScrollWindow>(window_);
     const auto later = [this] { settle_.start(kSettleMs); };
     connect(qApp, &QGuiApplication::screenAdded, this, later);
@@ -89,6 +89,14 @@ void WindowFit::follow()
     }
 }
 
+bool WindowFit::scrollNeeded() const
+{
+    // A Wayland compositor may give the window less than it asks for (a tiling one does), and
+    // the window knows neither its panels nor where it stands: the frame lets it be made smaller
+    // and still show all of itself, and at its designed size shows it as designed.
+    return onWayland() || ScrollWindow::needed(window_);
+}
+
 void WindowFit::refit()
 {
     if (!top().isVisible())
@@ -99,7 +107,7 @@ void WindowFit::refit()
         settle_.start(kBusyMs);
         return;
     }
-    const bool needed = ScrollWindow::needed(window_);
+    const bool needed = scrollNeeded();
     if (needed && !frame_)
         wrap();
     else if (!needed && frame_)

@@ -14,7 +14,8 @@ class ScrollWindow;
 
 // Keeps the main window within what its screen shows: as designed where it fits, inside a
 // ScrollWindow where it does not, from the start and whenever the screen changes while the game
-// runs (a resolution lowered, a monitor unplugged, the window moved to a smaller screen). The
+// runs (a resolution lowered, a monitor unplugged, the window moved to a smaller screen); always
+// in a ScrollWindow under Wayland, whose compositor decides the window's size. The
 // window itself is only moved into or out of the scroll area, so the game goes on as it was.
 class WindowFit : public QObject
 {
@@ -34,6 +35,8 @@ public:
 private:
     // Follows the screen the shown top-level window is on, and its areas.
     void follow();
+    // Whether the window must show in the scrolled form on its screen now.
+    bool scrollNeeded() const;
     // The form that fits the screen now, switched to when it is another.
     void refit();
     void wrap();
