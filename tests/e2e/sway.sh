@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The game as a native Wayland client of sway, the tiling compositor, on its headless backend with
 # a 32 px bar and title bars, on outputs of 1366x768, 1280x720 and 1920x1080 at scale 2. sway gives
-# the window a tile, less tall than the window as designed: the game takes the size it is given
-# (read from the protocol log, WAYLAND_DEBUG), every part of its tile lies within the output less
-# the bar (read from sway's own tree), a game is won by the keyboard alone (hint and check, typed
-# through a virtual keyboard by wtype) and kept in the record, and a close request ends the game
-# with status 0. sway refuses to run as root: as root it runs as nobody.
+# the window a tile less tall than the window as designed: the game takes the size it is given,
+# never larger than its board, which it then scrolls (read from the protocol log, WAYLAND_DEBUG);
+# every part of its tile lies within the output less the bar (read from sway's own tree); a game
+# is won by the keyboard alone (hint and check, typed through a virtual keyboard by wtype) and
+# kept in the record; and a close request ends the game with status 0. sway refuses to run as
+# root: as root it runs as nobody.
 # usage: sway.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -132,6 +133,12 @@ for output in "1366 768 1" "1280 720 1" "1920 1080 2"; do
             fail "$name: the tile ${tw}x${th}+${tx}+${ty} is not within the output less the bar"
         [ "$gw" -le "$ww" ] && [ "$gh" -le "$wh" ] ||
             fail "$name: the game's surface ${gw}x${gh} is larger than its window ${ww}x${wh}: cut off"
+        # The board is laid out at its designed size: a window stretched or squeezed to its tile
+        # would hide its bottom. It asks for no more than the board (and scroll bars), and a tile
+        # smaller than that shows the board scrolled.
+        read -r mw mh < <(sed -n 's/.*-> xdg_toplevel@[0-9]*\.set_max_size(\([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$log" | tail -1)
+        [ "${mw:-0}" -gt 0 ] && [ "${mh:-0}" -gt 0 ] && [ "$gw" -le "$mw" ] && [ "$gh" -le "$mh" ] ||
+            fail "$name: the game's surface ${gw}x${gh} is not bounded by the board's size (largest asked: ${mw:-none}x${mh:-none})"
     fi
 
     # Won by the keys alone: "P" fills the row with a hint, "Return" checks it (and, once won,
