@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -74,7 +75,13 @@ void Tfayuda::fitInto(const QRect &area, const QMargins &frame)
 {
     const QSize room(area.width() - frame.left() - frame.right(),
                      area.height() - frame.top() - frame.bottom());
-    const QSize size = kClientSize.boundedTo(room.expandedTo(kButton1.size()));
+    QSize size = kClientSize.boundedTo(room.expandedTo(kButton1.size()));
+    if (size.height() < kClientSize.height() && size.width() == kClientSize.width()) {
+        // The picture scrolled up and down only: widened by its bar where the screen has the
+        // room, so that the bar takes none of the picture's width and it need not scroll across.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        size.setWidth(std::min(kClientSize.width() + bar, room.width()));
+    }
     if (size == kClientSize && pictureView_) {
         pictureView_->takeWidget();
         Image1->setParent(this);

@@ -15,15 +15,16 @@ play_packages=(
 )
 # Building the Debian package: dpkg-shlibdeps, and file, which CPack asks what is a program.
 package_packages=(dpkg-dev file)
-# The tests: an X server and its tools, pictures, X11 headers, clang for the fuzzer, Qt SVG for
-# the scalable icon, and the validators of the installed files and of the package.
+# The tests: an X server and its tools, pictures, X11 headers (RandR's too), clang for the fuzzer,
+# Qt SVG for the scalable icon, the validators of the installed files and of the package, and two
+# Wayland compositors (weston; sway with wtype, its virtual keyboard).
 test_packages=(
     fonts-dejavu-core
-    xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev openbox
+    xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev libxrandr-dev openbox
     qt6-svg-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream lintian man-db mandoc
-    weston qt6-wayland
+    weston qt6-wayland sway wtype
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
     locales
 )

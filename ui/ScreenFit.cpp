@@ -12,12 +12,26 @@
 namespace cromadix
 {
 
+namespace
+{
+
+bool fractional(qreal ratio)
+{
+    return !qFuzzyCompare(ratio, std::round(ratio));
+}
+
+} // namespace
+
 qreal ratioToFit(QSize client, QMargins frame, QSize area, qreal current)
 {
     const auto fitsAt = [&](qreal ratio) {
-        // Qt rounds a window's size up to whole pixels.
-        return std::ceil(client.width() * ratio) + frame.left() + frame.right() <= area.width() &&
-               std::ceil(client.height() * ratio) + frame.top() + frame.bottom() <= area.height();
+        // Qt rounds a window's size up to whole pixels; usableArea takes a logical pixel off
+        // each side at a fractional ratio.
+        const qreal spare = fractional(ratio) ? 2 * ratio : 0;
+        return std::ceil(client.width() * ratio) + frame.left() + frame.right() + spare <=
+                   area.width() &&
+               std::ceil(client.height() * ratio) + frame.top() + frame.bottom() + spare <=
+                   area.height();
     };
     if (fitsAt(current))
         return current;
@@ -32,6 +46,26 @@ bool fitsInside(QSize client, QMargins frame, const QRect &area)
 {
     return client.width() + frame.left() + frame.right() <= area.width() &&
            client.height() + frame.top() + frame.bottom() <= area.height();
+}
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QRect usableArea(const QScreen &screen)
+{
+    QRect area = screen.availableGeometry();
+    if (onWayland())
+        area.adjust(0, 0, -kWaylandPanelRoom, -kWaylandPanelRoom);
+    if (!fractional(screen.devicePixelRatio()))
+        return area;
+    // Qt maps a window's position (from the screen's origin) and its size to device pixels each
+    // rounded, and the area itself was rounded to logical pixels: a window against an edge may
+    // land a device pixel beyond it. The screen's own top and left edges are exact.
+    const QRect whole = screen.geometry();
+    return area.adjusted(area.left() > whole.left() ? 1 : 0, area.top() > whole.top() ? 1 : 0, -1,
+                         -1);
 }
 
 QScreen *screenOf(const QWidget &window)
@@ -67,7 +101,7 @@ std::optional<qreal> scaleFactorToFit()
     const qreal ratio = screen->devicePixelRatio();
     if (ratio <= 1)
         return std::nullopt;
-    const QSize area = (QSizeF(screen->availableGeometry().size()) * ratio).toSize();
+    const QSize area = (QSizeF(usableArea(*screen).size()) * ratio).toSize();
     const qreal fitting = ratioToFit(layout::kClientSize, kExpectedFrame, area, ratio);
     if (fitting >= ratio)
         return std::nullopt;

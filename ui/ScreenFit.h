@@ -19,12 +19,28 @@ inline constexpr QMargins kExpectedFrame{4, 36, 4, 4};
 
 // The largest device pixel ratio, in steps of 1/20, neither below 1 nor above |current|, at
 // which a window whose inside is |client| (in pixels at a ratio of 1) with a frame of |frame|
-// fits an area of |area| screen pixels; 1 when none does.
+// fits an area of |area| screen pixels, with a logical pixel to spare on each side at a
+// fractional ratio (see usableArea); 1 when none does.
 qreal ratioToFit(QSize client, QMargins frame, QSize area, qreal current);
 
 // Whether a window whose inside is |client| (logical pixels) with a frame of |frame| fits
 // inside |area| (logical pixels).
 bool fitsInside(QSize client, QMargins frame, const QRect &area);
+
+// Under Wayland a client is told neither where the panels are nor, with Qt 6.4 (which takes no
+// configure_bounds from the compositor), how large it may be: Qt reports the whole output as
+// available. So much of the output's width and height is left for the desktop's panels and docks,
+// as large as the usual ones (32 to 48 pixels).
+inline constexpr int kWaylandPanelRoom = 48;
+
+// Whether the game runs as a Wayland client.
+bool onWayland();
+
+// The part of |screen|'s available area (logical pixels) within which a window stays inside the
+// available area in the screen's own pixels too: the same at a whole device pixel ratio, one
+// logical pixel less on each side inside the screen at a fractional one; under Wayland less
+// kWaylandPanelRoom across and down.
+QRect usableArea(const QScreen &screen);
 
 // The screen a window shows on, or will open on; the primary screen when none holds it.
 QScreen *screenOf(const QWidget &window);

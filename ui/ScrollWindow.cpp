@@ -28,10 +28,11 @@ constexpr int kDragScrollStep = 12;
 bool ScrollWindow::needed(const QWidget &window)
 {
     const QScreen *screen = screenOf(window);
-    return screen && !fitsInside(window.size(), frameOf(window), screen->availableGeometry());
+    return screen && !fitsInside(window.size(), frameOf(window), usableArea(*screen));
 }
 
-ScrollWindow::ScrollWindow(QWidget &inside) : inside_(inside)
+ScrollWindow::ScrollWindow(QWidget &inside, std::optional<QPoint> at)
+    : inside_(inside), insideFlags_(inside.windowFlags()), at_(at)
 {
     setObjectName(QStringLiteral("ScrollWindow"));
     setFrameShape(QFrame::NoFrame);
@@ -59,7 +60,7 @@ ScrollWindow::~ScrollWindow()
     qApp->removeEventFilter(this);
     inside_.removeEventFilter(this);
     takeWidget();
-    inside_.setParent(nullptr);
+    inside_.setParent(nullptr, insideFlags_);
 }
 
 void ScrollWindow::fitToScreen()
@@ -67,7 +68,7 @@ void ScrollWindow::fitToScreen()
     const QScreen *screen = screenOf(*this);
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = usableArea(*screen);
     const QMargins frame = frameOf(*this);
     const QSize room(area.width() - frame.left() - frame.right(),
                      area.height() - frame.top() - frame.bottom());
@@ -79,12 +80,16 @@ void ScrollWindow::fitToScreen()
     across = whole.width() + (down ? bar : 0) > room.width();
     const QSize size(qMin(whole.width() + (down ? bar : 0), room.width()),
                      qMin(whole.height() + (across ? bar : 0), room.height()));
-    setMaximumSize(whole.width() + (down ? bar : 0), whole.height() + (across ? bar : 0));
+    // A Wayland compositor may size the frame itself, a little smaller than the window: room for
+    // both bars then, rather than a bar that hides a strip of the window.
+    setMaximumSize(whole.width() + (down || onWayland() ? bar : 0),
+                   whole.height() + (across || onWayland() ? bar : 0));
     // From its designed place at first, as the window on its own; the frame known then is none
     // (no manager, or not yet), which keeps the inside where it would stand on a bare server.
     const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QPoint inside =
-        isVisible() ? geometry().topLeft() : layout::kWindowPos + QPoint(known.left(), known.top());
+    const QPoint inside = isVisible() ? geometry().topLeft()
+                          : at_       ? *at_
+                                      : layout::kWindowPos + QPoint(known.left(), known.top());
     setGeometry(QRect(inside, size));
     keepOnScreen(*this, QRect(inside, size), frame);
 }
@@ -92,22 +97,6 @@ void ScrollWindow::fitToScreen()
 bool ScrollWindow::event(QEvent *event)
 {
     // As for the window itself: the manager's frame is known once the frame is on the screen.
-    // A screen of another size: the frame grows or shrinks to it (the ratio stays until the next
-    // start).
-    if (event->type() == QEvent::Show && windowHandle() && !watchingScreen_) {
-        watchingScreen_ = true;
-        const auto watch = [this](QScreen *screen) {
-            disconnect(areaChanged_);
-            if (screen)
-                areaChanged_ = connect(screen, &QScreen::availableGeometryChanged, this,
-                                       &ScrollWindow::fitToScreen);
-        };
-        watch(windowHandle()->screen());
-        connect(windowHandle(), &QWindow::screenChanged, this, [this, watch](QScreen *screen) {
-            watch(screen);
-            fitToScreen();
-        });
-    }
     if (event->type() == QEvent::Paint && !framed_ && windowHandle() &&
         !windowHandle()->frameMargins().isNull()) {
         framed_ = true;

@@ -2,6 +2,8 @@
 
 #include <QScrollArea>
 
+#include <optional>
+
 class QTimer;
 
 namespace cromadix
@@ -14,16 +16,18 @@ class ScrollWindow : public QScrollArea
 {
     Q_OBJECT
 public:
-    // Whether |window|, as designed and with a frame, is larger than the available area of the
-    // screen it opens on.
+    // Whether |window|, as designed and with a frame, is larger than the usable area (see
+    // usableArea) of the screen it opens on.
     static bool needed(const QWidget &window);
 
-    // Holds |inside|, which stays owned by its owner; it is handed back when this frame goes.
-    explicit ScrollWindow(QWidget &inside);
+    // Holds |inside|, which stays owned by its owner; it is handed back, a window of its own
+    // again (hidden), when this frame goes. The frame's inside first stands at |at|, or where the
+    // window's would by design.
+    explicit ScrollWindow(QWidget &inside, std::optional<QPoint> at = std::nullopt);
     ~ScrollWindow() override;
 
-    // Sizes the frame to the window, or to the available area of its screen when that is
-    // smaller, and moves it within that area (where the platform lets a window be moved).
+    // Sizes the frame to the window, or to the usable area of its screen when that is smaller,
+    // and moves it within that area (where the platform lets a window be moved).
     void fitToScreen();
 
 protected:
@@ -35,10 +39,10 @@ private:
     void scrollTowardsPointer();
 
     QWidget &inside_;
+    Qt::WindowFlags insideFlags_;  // the window's own, given back with it
+    std::optional<QPoint> at_;     // where the inside first stands, when not by design
     QTimer *dragScroll_ = nullptr; // scrolls while a peg is dragged against an edge
     bool framed_ = false;          // fitted again once the window manager's frame is known
-    bool watchingScreen_ = false;
-    QMetaObject::Connection areaChanged_; // the available area of the screen it is on
 };
 
 } // namespace cromadix

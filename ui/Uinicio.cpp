@@ -531,7 +531,7 @@ void TForm1::Button5Click()
     if (fayuda) {
         // On the screen that shows this window, within what the panels leave of it.
         if (const QScreen *screen = screenOf(*this))
-            fayuda->fitInto(screen->availableGeometry(), frameOf(*fayuda));
+            fayuda->fitInto(usableArea(*screen), frameOf(*fayuda));
         fayuda->exec();
     }
     focusHome();

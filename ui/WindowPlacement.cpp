@@ -1,5 +1,7 @@
 #include "WindowPlacement.h"
 
+#include "ScreenFit.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -34,7 +36,7 @@ void keepOnScreen(QWidget &window, const QRect &client, const QMargins &frame)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QPoint at = placeInside(outer, screen->availableGeometry());
+    const QPoint at = placeInside(outer, usableArea(*screen));
     // The inside is placed, not the frame: the widget's own idea of its frame may lag behind.
     if (at != outer.topLeft())
         window.setGeometry(QRect(at + QPoint(frame.left(), frame.top()), client.size()));

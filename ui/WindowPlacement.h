@@ -15,8 +15,9 @@ namespace cromadix
 QPoint placeInside(const QRect &frame, const QRect &area);
 
 // Moves a top-level window whose inside stands, or is about to stand, at |client| within a
-// frame of |frame| into the available area of the screen that holds the frame's top-left corner
-// (the primary screen when none does), the least needed; leaves it alone when it fits.
+// frame of |frame| into the usable area (see usableArea) of the screen that holds the frame's
+// top-left corner (the primary screen when none does), the least needed; leaves it alone when it
+// fits.
 void keepOnScreen(QWidget &window, const QRect &client, const QMargins &frame);
 
 } // namespace cromadix

@@ -1,9 +1,9 @@
 #include "BoardAccessibility.h"
 #include "DestroyedWindowWatch.h"
 #include "QuitOnSignals.h"
-#include "ScrollWindow.h"
 #include "Startup.h"
 #include "Uinicio.h"
+#include "WindowFit.h"
 #include "ayuda.h"
 
 #include <QApplication>
@@ -27,13 +27,9 @@ int main(int argc, char *argv[])
     cromadix::Tfayuda fayuda(&Form1); // a dialog of the main window, transient for it
     Form1.setHelpWindow(&fayuda);
 
-    // On a screen too small for it, the window as designed shows inside a scroll area.
-    std::unique_ptr<cromadix::ScrollWindow> frame;
-    if (cromadix::ScrollWindow::needed(Form1))
-        frame = std::make_unique<cromadix::ScrollWindow>(Form1);
-    if (frame)
-        frame->show();
-    else
-        Form1.show();
+    // On a screen too small for it, the window as designed shows inside a scroll area, from the
+    // start or as soon as its screen changes.
+    cromadix::WindowFit fit(Form1);
+    fit.show();
     return app->exec();
 }

@@ -369,6 +369,17 @@ void GameHarness::refreshOffset()
     offset_ = x_.windowGeometry(mainWindow_).topLeft() - kClientOrigin;
 }
 
+bool GameHarness::followMainWindow(const QString &step, Where where)
+{
+    const qulonglong next =
+        waitForWindow(step, QStringLiteral("^Cromadix$"), {mainWindow_}, 20000, where);
+    if (!next)
+        return false;
+    mainWindow_ = next;
+    refreshOffset();
+    return true;
+}
+
 Snapshot GameHarness::look(Where where)
 {
     QString error;
@@ -547,12 +558,25 @@ bool GameHarness::waitForCheck(int row, Snapshot *after, Where where)
 
 int GameHarness::winByTheKeys(Snapshot *after, Where where)
 {
+    return winByTheKeysFrom(1, after, where);
+}
+
+int GameHarness::winByTheKeysFrom(int first, Snapshot *after, Where where)
+{
     const Code hidden{kEmpty, kEmpty, kEmpty, kEmpty};
     QList<Played> rows;
-    Snapshot shot;
+    Snapshot shot = first > 1 ? look(where) : Snapshot();
+    for (int row = 1; row < first; ++row) {
+        const std::optional<Code> played = asCode(shot.row(row));
+        if (!played) {
+            fail(QStringLiteral("row %1 does not show a played code").arg(row), where);
+            return 0;
+        }
+        rows.append({*played, scoreShown(shot, row)});
+    }
     Code guess{};
-    for (int row = 1; row <= kRows; ++row) {
-        if (row > 1)
+    for (int row = first; row <= kRows; ++row) {
+        if (row > first)
             rows.append({guess, scoreShown(shot, row - 1)});
         const std::optional<Code> next = firstConsistent(rows);
         if (!next) {

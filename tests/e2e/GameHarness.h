@@ -79,6 +79,10 @@ public:
     QPoint offset() const { return offset_; }
     // Reads that again, once the window has moved.
     void refreshOffset();
+    // The main window as another X window from now on, once the game has shown one (the
+    // designed window put into a scroll area, or taken out of it): the first visible window
+    // titled "Cromadix" but the current one, whose inside then stands where it was told.
+    bool followMainWindow(const QString &step, Where where = Where::current());
     // The device pixel ratio the game draws at, for the launches that follow: points are
     // scaled by it, and what the player sees is read back at the designed size.
     void setScale(qreal scale) { scale_ = scale; }
@@ -132,6 +136,8 @@ public:
     // shows: the last row played, or 0 with the failure recorded. *after: the board then, which
     // the end-of-game box may partly hide.
     int winByTheKeys(Snapshot *after, Where where = Where::current());
+    // The same from row |first| on, the rows above it as the board shows them.
+    int winByTheKeysFrom(int first, Snapshot *after, Where where = Where::current());
     // Waits, once the win's box is closed, for the won board: "Guardar foto de la partida" shown.
     bool waitForWonBoard(Snapshot *after, Where where = Where::current());
     // The end-of-game box: a second top-level window titled "Cromadix". 0 when none shows.

@@ -7,6 +7,7 @@
 #include "TPanel.h"
 #include "TShape.h"
 #include "Tags.h"
+#include "WindowFit.h"
 #include "WindowPlacement.h"
 #include "ayuda.h"
 
@@ -180,7 +181,8 @@ void PlacementTest::ratioToFitIsTheLargestNotBelowOne_data()
     QTest::newRow("1280 x 1024 at 1.5") << QSize(1280, 1024) << 1.5 << 1.35;
     QTest::newRow("1024 x 768 at 2, exactly 1") << QSize(1024, 768) << 2.0 << 1.0;
     QTest::newRow("too small even at 1") << QSize(1366, 736) << 1.5 << 1.0;
-    QTest::newRow("too narrow") << QSize(902, 2000) << 2.0 << 1.5;
+    QTest::newRow("too narrow") << QSize(905, 2000) << 2.0 << 1.5;
+    QTest::newRow("a pixel too narrow for the spare pixels") << QSize(904, 2000) << 2.0 << 1.45;
     QTest::newRow("one pixel short at 1.25") << QSize(753, 944) << 1.25 << 1.2;
 }
 
@@ -222,11 +224,10 @@ void PlacementTest::everyControlInReachOnItsScreen()
     const test::FormControls ui(form);
     Tfayuda help(&form);
     form.setHelpWindow(&help);
-    std::unique_ptr<ScrollWindow> frame;
-    if (ScrollWindow::needed(form))
-        frame = std::make_unique<ScrollWindow>(form);
-    QWidget &top = frame ? static_cast<QWidget &>(*frame) : form;
-    top.show();
+    WindowFit fit(form);
+    fit.show();
+    QWidget &top = fit.top();
+    auto *frame = qobject_cast<ScrollWindow *>(&top);
     QVERIFY(QTest::qWaitForWindowExposed(&top));
 
     QCOMPARE(bool(frame), scrolled);
@@ -236,6 +237,24 @@ void PlacementTest::everyControlInReachOnItsScreen()
     QCOMPARE(form.size(), QSize(596, 724)); // never shrunk
     const QRect area = screenOf(top)->availableGeometry();
     const QRect outer = top.frameGeometry();
+    // In the screen's own pixels too, where Qt rounds the place and the size each (from the
+    // screen's origin): at a fractional ratio a window against the area's edge in
+    // logical pixels may cross it by a pixel.
+    const QSize pixels =
+        qEnvironmentVariable("CROMADIX_SCREEN_PIXELS").isEmpty()
+            ? (QSizeF(screenOf(top)->size()) * ratio).toSize()
+            : QSize(qEnvironmentVariable("CROMADIX_SCREEN_PIXELS").section(u'x', 0, 0).toInt(),
+                    qEnvironmentVariable("CROMADIX_SCREEN_PIXELS").section(u'x', 1, 1).toInt());
+    const QPoint origin = screenOf(top)->geometry().topLeft();
+    const auto native = [ratio](int logical) { return qRound(logical * ratio); };
+    const QRect outerPixels(origin.x() + native(outer.x() - origin.x()),
+                            origin.y() + native(outer.y() - origin.y()), native(outer.width()),
+                            native(outer.height()));
+    QVERIFY2(QRect(origin, pixels).contains(outerPixels),
+             qPrintable(QStringLiteral("frame %1 in screen pixels, the screen %2x%3")
+                            .arg(describe(outerPixels))
+                            .arg(pixels.width())
+                            .arg(pixels.height())));
     const QString seen =
         QStringLiteral("frame %1 in the area %2").arg(describe(outer), describe(area));
     expectEdge(place[0], outer.left(), outer.right(), kDesigned.x(), area.left(), area.right(),
@@ -247,9 +266,20 @@ void PlacementTest::everyControlInReachOnItsScreen()
     QCOMPARE(form.grab().size(), QSize(596, 724) * form.devicePixelRatio());
 
     QCOMPARE(unreachableControl(top, area), QString());
-    QCOMPARE(lookAtModal<Tfayuda>([&] { ui.Button5->click(); },
-                                  [&](Tfayuda &d) { return unreachableControl(d, area); }),
-             QString());
+    QCOMPARE(
+        lookAtModal<Tfayuda>(
+            [&] { ui.Button5->click(); },
+            [&](Tfayuda &d) {
+                // Scrolled only the way the screen is short of.
+                auto *view = d.findChild<QScrollArea *>();
+                if (view && view->horizontalScrollBar()->maximum() > 0 &&
+                    area.width() >= d.frameGeometry().width() + view->verticalScrollBar()->width())
+                    return QStringLiteral("the help scrolls across, %1 wide in an area %2 wide")
+                        .arg(d.width())
+                        .arg(area.width());
+                return unreachableControl(d, area);
+            }),
+        QString());
     QCOMPARE(lookAtModal<StatsDialog>([&] { test::choose(form, "statisticsAction"); },
                                       [&](StatsDialog &d) { return unreachableControl(d, area); }),
              QString());
