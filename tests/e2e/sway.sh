@@ -16,29 +16,14 @@ for tool in sway swaymsg wtype python3; do
         exit 1
     fi
 done
-work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/compositor_run.sh"
+# nobody reaches the game and its runtime folder through the work folder.
 chmod 755 "$work"
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
 as_user=()
 if [ "$(id -u)" = 0 ]; then
     chown 65534:65534 "$runtime"
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
-compositor=
-game=
-cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
-    [ -n "$compositor" ] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-status=0
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
 
 bar=32
 # sway on the headless backend, one output of the size given (device pixels) and scale.

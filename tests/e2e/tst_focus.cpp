@@ -3,6 +3,7 @@
 // the game, and a window that another program destroys ends the game as "Salir" would.
 #include "Design.h"
 #include "E2ETest.h"
+#include "PlayerData.h"
 #include "SavedGame.h"
 
 #include <QElapsedTimer>
@@ -37,14 +38,8 @@ protected:
     // Every run within a test keeps its data in the same place, as a player's runs do.
     bool launchGame() override
     {
-        data_ = std::make_unique<QTemporaryDir>();
-        return h.launch(sameData());
-    }
-    GameHarness::Launch sameData() const
-    {
-        GameHarness::Launch how;
-        how.environment.insert(QStringLiteral("XDG_DATA_HOME"), data_->path());
-        return how;
+        data_.renew();
+        return h.launch(data_.launch());
     }
 
 private slots:
@@ -55,7 +50,7 @@ private slots:
 private:
     // Row 1 played with the pointer, with a code that cannot win: the game goes on.
     void checkOneRowByPointer(Snapshot &after);
-    std::unique_ptr<QTemporaryDir> data_;
+    PlayerData data_;
 };
 
 void FocusTest::checkOneRowByPointer(Snapshot &after)
@@ -130,12 +125,12 @@ void FocusTest::aWindowDestroyedFromOutsideEndsAndTheGameComesBack()
     QCOMPARE(h.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(h.process().exitCode(), 0);
     qInfo("the game ended %lld ms after its window was destroyed", destroyed.elapsed());
-    QFile file(QDir(data_->path()).filePath(QStringLiteral("Cromadix/Cromadix/game.json")));
+    QFile file(data_.file(QStringLiteral("game.json")));
     QVERIFY2(file.open(QIODevice::ReadOnly), "no game was kept");
     QCOMPARE(cromadix::decodeGame(file.readAll()).game.rows.size(), std::size_t(1));
 
     // The next start resumes the game, and takes its lock: no word of another copy.
-    E2E_REQUIRE(h.launch(sameData()));
+    E2E_REQUIRE(h.launch(data_.launch()));
     E2E_REQUIRE(h.parkPointer());
     const Snapshot after = h.lookAndKeep(QStringLiteral("resumed"));
     E2E_REQUIRE(!after.isNull());

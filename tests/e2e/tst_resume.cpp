@@ -4,6 +4,7 @@
 #include "Codes.h"
 #include "Design.h"
 #include "E2ETest.h"
+#include "PlayerData.h"
 #include "SavedGame.h"
 
 #include <QDir>
@@ -31,19 +32,10 @@ protected:
     // do; each test starts with none.
     bool launchGame() override
     {
-        data_ = std::make_unique<QTemporaryDir>();
-        return h.launch(sameData());
+        data_.renew();
+        return h.launch(data_.launch());
     }
-    GameHarness::Launch sameData() const
-    {
-        GameHarness::Launch how;
-        how.environment.insert(QStringLiteral("XDG_DATA_HOME"), data_->path());
-        return how;
-    }
-    QString gameFile() const
-    {
-        return QDir(data_->path()).filePath(QStringLiteral("Cromadix/Cromadix/game.json"));
-    }
+    QString gameFile() const { return data_.file(QStringLiteral("game.json")); }
 
 private slots:
     void aGameLeftBySalirComesBackAndIsWon();
@@ -55,7 +47,7 @@ private:
     // rules out, so the game cannot end before it is left. |checked| is started as the first row
     // is checked, with the clock.
     void playTwoRows(QList<Played> &rows, Snapshot &shot, QElapsedTimer *checked = nullptr);
-    std::unique_ptr<QTemporaryDir> data_;
+    PlayerData data_;
 };
 
 const Code hidden{kEmpty, kEmpty, kEmpty, kEmpty};
@@ -105,7 +97,7 @@ void ResumeTest::aGameLeftBySalirComesBackAndIsWon()
     QVERIFY2(QFileInfo::exists(gameFile()), "no game was kept");
 
     // The next run: the board as it was left, and the clock going on.
-    E2E_REQUIRE(h.launch(sameData()));
+    E2E_REQUIRE(h.launch(data_.launch()));
     E2E_REQUIRE(h.parkPointer());
     const Snapshot after = h.lookAndKeep(QStringLiteral("resumed"));
     E2E_REQUIRE(!after.isNull());
@@ -139,8 +131,7 @@ void ResumeTest::aGameLeftBySalirComesBackAndIsWon()
     for (int r = 1; r < row; ++r)
         QCOMPARE(describe(shot.row(r)), describe(rows[r - 1].guess));
     QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(gameFile()), "the won game is still kept", 5000);
-    QVERIFY(QFileInfo::exists(
-        QDir(data_->path()).filePath(QStringLiteral("Cromadix/Cromadix/record.json"))));
+    QVERIFY(QFileInfo::exists(data_.file(QStringLiteral("record.json"))));
 }
 
 void ResumeTest::aSignalClosesTheGameAsSalirDoes_data()
@@ -185,7 +176,7 @@ void ResumeTest::aSignalClosesTheGameAsSalirDoes()
                             .arg(kept.game.elapsedMs)
                             .arg(signalledAt)));
 
-    E2E_REQUIRE(h.launch(sameData()));
+    E2E_REQUIRE(h.launch(data_.launch()));
     E2E_REQUIRE(h.parkPointer());
     const Snapshot after = h.lookAndKeep(QStringLiteral("resumed"));
     E2E_REQUIRE(!after.isNull());

@@ -3,6 +3,7 @@
 #include "Design.h"
 #include "E2ETest.h"
 #include "PegColour.h"
+#include "PlayerData.h"
 #include "SavedGame.h"
 
 using namespace cromadix::e2e;
@@ -17,17 +18,15 @@ public:
 protected:
     bool launchGame() override
     {
-        data_ = std::make_unique<QTemporaryDir>();
-        GameHarness::Launch how;
-        how.environment.insert(QStringLiteral("XDG_DATA_HOME"), data_->path());
-        return h.launch(how);
+        data_.renew();
+        return h.launch(data_.launch());
     }
 
 private slots:
     void keysPlayAtOnce();
 
 private:
-    std::unique_ptr<QTemporaryDir> data_;
+    PlayerData data_;
 };
 
 void ScrolledKeysTest::keysPlayAtOnce()
@@ -38,8 +37,7 @@ void ScrolledKeysTest::keysPlayAtOnce()
     E2E_REQUIRE(h.keys({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                         QStringLiteral("4"), QStringLiteral("Return")}));
     // The checked row is in the kept game, which every check writes.
-    const QString file =
-        QDir(data_->path()).filePath(QStringLiteral("Cromadix/Cromadix/game.json"));
+    const QString file = data_.file(QStringLiteral("game.json"));
     cromadix::DecodedGame kept;
     QTRY_VERIFY2_WITH_TIMEOUT(
         [&] {

@@ -8,23 +8,7 @@
 set -uo pipefail
 program=$1
 box_program=$2
-work=$(mktemp -d)
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
-compositor=
-game=
-cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
-    [ -n "$compositor" ] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-status=0
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/compositor_run.sh"
 
 # weston on its headless backend, with its desktop shell and that shell's 32 px panel, on the
 # socket named first; the other arguments are weston's. Any compositor started before is ended.

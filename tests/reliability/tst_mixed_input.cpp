@@ -1,3 +1,4 @@
+#include "ModalBox.h"
 #include "PlayerRecord.h"
 #include "RandomPlay.h"
 #include "WindowPlay.h"
@@ -70,25 +71,6 @@ const std::pair<int, Qt::KeyboardModifiers> kKeys[] = {{Qt::Key_1, {}},
                                                        {Qt::Key_A, {}},
                                                        {Qt::Key_F10, Qt::ShiftModifier}};
 
-// Runs |action| and closes every modal window it opens, however many: a held F1 opens the help
-// again at each press.
-void closingEveryBox(const std::function<void()> &action,
-                     const std::function<void(QWidget &)> &close)
-{
-    QTimer look;
-    look.setInterval(0);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        const QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        close(*modal);
-        if (modal && modal->isVisible())
-            modal->close();
-    });
-    look.start();
-    action();
-}
-
 class MixedPlayer
 {
 public:
@@ -129,13 +111,13 @@ public:
                               (pressesChosen && focus == w.ui().Button2);
         const bool exits = pressesChosen && focus == w.ui().Button6;
 
-        closingEveryBox([&] { perform(a); },
-                        [&](QWidget &box) {
-                            if (pick(2) == 0)
-                                QTest::keyClick(&box, Qt::Key_Escape);
-                            else if (&box == &help_)
-                                QTest::mouseClick(help_.Button1, Qt::LeftButton);
-                        });
+        whenModalsOpen([&] { perform(a); },
+                       [&](QWidget &box) {
+                           if (pick(2) == 0)
+                               QTest::keyClick(&box, Qt::Key_Escape);
+                           else if (&box == &help_)
+                               QTest::mouseClick(help_.Button1, Qt::LeftButton);
+                       });
         if (!w.form->isVisible()) {
             if (!exits)
                 return QStringLiteral("the window closed");

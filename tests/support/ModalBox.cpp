@@ -8,8 +8,12 @@
 namespace cromadix::test
 {
 
-bool whenModalOpens(const std::function<void()> &action,
-                    const std::function<void(QWidget &)> &withBox)
+namespace
+{
+
+// Runs |action|, meeting the modal windows it opens: the first only, or every one.
+bool meetModals(const std::function<void()> &action, const std::function<void(QWidget &)> &withBox,
+                bool every)
 {
     // Looked for at every turn of the event loop, so also when the action waits on other events
     // before it opens the window; and stopped with the action, so it never outlives this call.
@@ -20,7 +24,8 @@ bool whenModalOpens(const std::function<void()> &action,
         const QPointer<QWidget> modal = QApplication::activeModalWidget();
         if (!modal)
             return;
-        look.stop();
+        if (!every)
+            look.stop();
         opened = true;
         withBox(*modal);
         if (modal && modal->isVisible())
@@ -30,6 +35,20 @@ bool whenModalOpens(const std::function<void()> &action,
     action();
     look.stop();
     return opened;
+}
+
+} // namespace
+
+bool whenModalOpens(const std::function<void()> &action,
+                    const std::function<void(QWidget &)> &withBox)
+{
+    return meetModals(action, withBox, false);
+}
+
+bool whenModalsOpen(const std::function<void()> &action,
+                    const std::function<void(QWidget &)> &withBox)
+{
+    return meetModals(action, withBox, true);
 }
 
 SeenBox readBoxOpenedBy(const std::function<void()> &action, const std::function<void()> &whileOpen)

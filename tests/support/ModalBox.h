@@ -29,6 +29,11 @@ struct SeenBox {
 bool whenModalOpens(const std::function<void()> &action,
                     const std::function<void(QWidget &)> &withBox);
 
+// The same for every modal window |action| opens, however many: a key held on F1 opens the help
+// again at each press.
+bool whenModalsOpen(const std::function<void()> &action,
+                    const std::function<void(QWidget &)> &withBox);
+
 // Runs |action| and reads the modal window it opens, if any, which is then closed; |whileOpen|
 // runs first, while it is still open.
 SeenBox readBoxOpenedBy(const std::function<void()> &action,
