@@ -154,10 +154,11 @@ void ResumeTest::aSignalClosesTheGameAsSalirDoes()
     if (QTest::currentTestFailed())
         return;
     E2E_REQUIRE(h.parkPointer());
-    // Well inside the eighth second of the clock, which started before the timer did.
-    QThread::msleep(ulong(std::max<qint64>(0, 7'300 - checked.elapsed())));
+    // The board first: a screenshot can take long on a busy machine, and only the clock moves.
     const Snapshot before = h.lookAndKeep(QStringLiteral("before the signal"));
     E2E_REQUIRE(!before.isNull());
+    // Well inside the eighth second of the clock, which started before the timer did.
+    QThread::msleep(ulong(std::max<qint64>(0, 7'300 - checked.elapsed())));
     const qint64 signalledAt = checked.elapsed();
     QVERIFY2(signalledAt < 7'900, "too slow to send the signal within the eighth second");
     QCOMPARE(::kill(pid_t(h.process().processId()), signal), 0);
