@@ -50,9 +50,11 @@ BoardKeys::BoardKeys(QWidget &window, QWidget &nameBox, QWidget &home, Actions a
     // On the application, to see Tab, which a control takes, as well as the keys no control
     // took, which reach the window and are played there.
     qApp->installEventFilter(this);
-    // A focus that moves on for any other reason than Tab is no longer the player's choice.
+    // A focus that moves on within the window for any other reason than Tab is no longer the
+    // player's choice; one that leaves with the window (another window active, a box on top)
+    // comes back to where it was.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now != tabbedTo_)
+        if (inWindow(now) && now != tabbedTo_)
             tabbedTo_ = nullptr;
     });
 }

@@ -201,9 +201,16 @@ void FocusTest::spaceAndReturnPressOnlyAButtonTheKeyboardChose()
     w.ui().Button2->setFocus();
     w.key(Qt::Key_Return);
     QCOMPARE(checkedRows(w), 1);
-    // Tab chose it, and marked it: then it is the player's button.
+    // Tab chose it, and marked it: then it is the player's button, also after another window
+    // was active for a while.
     w.tabTo(w.ui().Button2);
     QVERIFY(focusCuesShown(*w.ui().Button2));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    w.activate();
+    QCOMPARE(QApplication::focusWidget(), w.ui().Button2);
     w.key(Qt::Key_Space);
     QCOMPARE(checkedRows(w), 0);
     QCOMPARE(w.view().record().abandoned, 1);
