@@ -38,6 +38,8 @@ std::vector<int> picksDrawing(const Palette &colores, const Code &code)
     std::vector<int> picks;
     for (TColor c : code) {
         const auto at = std::find(left.begin(), left.end(), c);
+        if (at == left.end())
+            return {}; // no draw gives a colour twice, or one outside the palette
         picks.push_back(int(at - left.begin()));
         left.erase(at);
     }

@@ -28,7 +28,7 @@ struct Score {
 Code drawCode(const Palette &colores, IndexSource &random);
 
 // The picks that make drawCode draw |code|: each the index of the code's next colour among those
-// not yet drawn. |code| holds four different colours of |colores|.
+// not yet drawn; none when no draw gives |code| (a colour twice, or one not in |colores|).
 std::vector<int> picksDrawing(const Palette &colores, const Code &code);
 
 // Counts as the game always has: a position matching in place is exact; otherwise every other

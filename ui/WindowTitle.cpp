@@ -2,19 +2,17 @@
 
 #include "WindowTexts.h"
 
+#include <algorithm>
+
 namespace cromadix
 {
 
 QString windowTitleFor(const QString &name)
 {
-    qsizetype from = 0, to = name.size();
-    while (from < to && name[from].unicode() <= 32)
-        ++from;
-    while (to > from && name[to - 1].unicode() <= 32)
-        --to;
-    if (from == to)
-        return texts::kAppTitle;
-    return texts::titleWithName(name);
+    // A name of blanks and control characters alone is no name.
+    const bool blank =
+        std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() <= 32; });
+    return blank ? texts::kAppTitle : texts::titleWithName(name);
 }
 
 } // namespace cromadix

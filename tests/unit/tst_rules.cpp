@@ -24,6 +24,7 @@ private slots:
     void keyColoursFollowTheCounts();
     void drawRemovesEachPickFromAListInPaletteOrder_data();
     void drawRemovesEachPickFromAListInPaletteOrder();
+    void noDrawGivesACodeOutsideTheDraws();
     void drawIsUniformOverAllOrderedCodes();
 };
 
@@ -112,6 +113,14 @@ void RulesTest::drawRemovesEachPickFromAListInPaletteOrder()
     QCOMPARE(drawCode(kPalette, source), code(expected.constData()));
     // And back: the picks that draw a chosen code.
     QCOMPARE(picksDrawing(kPalette, code(expected.constData())), picks);
+}
+
+void RulesTest::noDrawGivesACodeOutsideTheDraws()
+{
+    QVERIFY(picksDrawing(kPalette, code("1123")).empty());
+    Code foreign = code("1234");
+    foreign[2] = clSilver;
+    QVERIFY(picksDrawing(kPalette, foreign).empty());
 }
 
 void RulesTest::drawIsUniformOverAllOrderedCodes()
