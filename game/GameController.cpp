@@ -1,5 +1,6 @@
 #include "GameController.h"
 
+#include "DailyCode.h"
 #include "GameEndTexts.h"
 #include "GameId.h"
 #include "GameObserver.h"
@@ -56,6 +57,7 @@ void GameController::NuevaCombinacion()
 {
     combinacion = drawCode(colores, random_);
     gameId_ = newGameId();
+    challenge_ = 0;
     VaciarFila(board_.Panel15());
 }
 
@@ -72,6 +74,15 @@ void GameController::Button2Click()
     inicioPartida = true;
     ReiniciarTablero();
     NuevaCombinacion();
+}
+
+int GameController::startChallenge()
+{
+    const Change change(*this);
+    Button2Click();
+    challenge_ = challengeAt(clock_.Now());
+    combinacion = challengeCode(colores, challenge_);
+    return challenge_;
 }
 
 void GameController::hideRowsAndKeys()
@@ -450,7 +461,7 @@ void GameController::notifyEnd(GameOutcome outcome, int rows, qint64 elapsedMs)
         return;
     endTold_ = true;
     if (observer_)
-        observer_->gameEnded({outcome, rows, elapsedMs, hintUsed_, gameId_});
+        observer_->gameEnded({outcome, rows, elapsedMs, hintUsed_, gameId_, challenge_});
 }
 
 } // namespace cromadix

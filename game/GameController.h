@@ -86,6 +86,12 @@ public:
     // The observer has heard how the game on the board ended; false while it is in play, and
     // while the announcement of its end is still open.
     bool endTold() const { return endTold_; }
+    // "Combinación del día": leaves the game on the board as "Reiniciar" does and sets up the
+    // code of the local date the clock reads; returns the challenge's number. The game stays
+    // that day's even when it is played past midnight.
+    int startChallenge();
+    // The day's challenge on the board; 0 for an ordinary game.
+    int challenge() const { return challenge_; }
     void setObserver(GameObserver *observer) { observer_ = observer; } // not owned; may be null
 
     // The game in play as plain values; meaningful while inPlay().
@@ -136,6 +142,7 @@ private:
     bool gaveUp_ = false;
     bool endTold_ = false; // the observer has heard how this game ended
     QString gameId_;
+    int challenge_ = 0;
     bool gameKept_ = false; // a game left by closing comes back at the next start
     int changing_ = 0;      // handlers under way: the listener hears once, at the end
     std::function<void()> changed_;

@@ -34,6 +34,7 @@ struct GameSnapshot {
     long long elapsedMs = 0; // the game clock, by the steady count
     bool clockRunning = false;
     TDateTime started = 0; // the date-time the clock was started
+    int challenge = 0;     // the day's challenge being played; 0: an ordinary game
 
     bool operator==(const GameSnapshot &) const = default;
 
@@ -45,7 +46,7 @@ struct GameSnapshot {
 // each checked row a full row of different palette colours, scored as the rules score it and
 // not a win; at most kRows - 1 of them; the row in play and the palette together holding each
 // palette colour exactly once; the clock running exactly when a row has been checked, and
-// within kMaxClockMs.
+// within kMaxClockMs; a day's challenge holding that day's code.
 bool plausible(const GameSnapshot &s);
 
 } // namespace cromadix

@@ -42,6 +42,7 @@ GameSnapshot GameController::snapshot() const
     s.elapsedMs = std::min(s.elapsedMs, kMaxClockMs);
     s.started = horaInicio;
     s.id = gameId_;
+    s.challenge = challenge_;
     return s;
 }
 
@@ -50,6 +51,7 @@ void GameController::restore(const GameSnapshot &s)
     combinacion = s.secret;
     // A game kept by an older version had none: it gets one now, and keeps it from here on.
     gameId_ = s.id.isEmpty() ? newGameId() : s.id;
+    challenge_ = s.challenge;
     VaciarFila(board_.Panel15());
     fin = false;
     primeravez = false;

@@ -155,6 +155,7 @@ private slots:
     void aRestoredGameShowsTheBoardAsItWas();
     void aRestoredGameGoesOnAsTheFirstWouldHave();
     void theFileHoldsTheWholeGame();
+    void aDaysChallengeIsKeptAsOne();
     void onlyGamesThatCouldHaveBeenPlayedAreRead_data();
     void onlyGamesThatCouldHaveBeenPlayedAreRead();
     void whatCannotBeTrustedIsSetAsideWithItsMessage_data();
@@ -225,6 +226,37 @@ void SavedGameTest::theFileHoldsTheWholeGame()
     QCOMPARE(decodeGame(encodeGame(fresh.game.snapshot())).game, fresh.game.snapshot());
 }
 
+// The day's challenge goes on as that day's, past midnight and across runs; its number comes
+// back only with its own code, and only from a file that knows challenges.
+void SavedGameTest::aDaysChallengeIsKeptAsOne()
+{
+    Game g;
+    g.clock.set(EncodeDateTime(2026, 12, 31, 23, 59, 30));
+    QCOMPARE(g.game.startChallenge(), 365);
+    QCOMPARE(g.game.combinacion, test::code("3715"));
+    g.play("1234");
+    g.clock.set(EncodeDateTime(2027, 1, 1, 0, 0, 10));
+    g.play("5678");
+    const GameSnapshot s = g.game.snapshot();
+    QCOMPARE(s.challenge, 365);
+    const QByteArray bytes = encodeGame(s);
+    QCOMPARE(decodeGame(bytes).game, s);
+
+    Game next;
+    next.game.restore(decodeGame(bytes).game);
+    QCOMPARE(next.game.challenge(), 365);
+    next.play("3715");
+    QVERIFY(next.game.fin);
+
+    const QJsonObject json = QJsonDocument::fromJson(bytes).object();
+    QCOMPARE(decodeGame(bytesOf(with(json, "challenge", 366))).state, SavedGameState::Damaged);
+    QCOMPARE(decodeGame(bytesOf(with(json, "challenge", 0))).state, SavedGameState::Damaged);
+    QCOMPARE(decodeGame(bytesOf(with(json, "version", 2))).state, SavedGameState::Damaged);
+    // A new game after it is an ordinary one again.
+    next.game.Button2Click();
+    QCOMPARE(next.game.challenge(), 0);
+}
+
 void SavedGameTest::onlyGamesThatCouldHaveBeenPlayedAreRead_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -238,7 +270,8 @@ void SavedGameTest::onlyGamesThatCouldHaveBeenPlayedAreRead_data()
     QTest::newRow("cut short") << whole.left(whole.size() / 2) << damaged;
     QTest::newRow("another format")
         << bytesOf(with(good, "format", QStringLiteral("cromadix-record"))) << damaged;
-    QTest::newRow("a later version") << bytesOf(with(good, "version", 3)) << SavedGameState::Newer;
+    QTest::newRow("a later version")
+        << bytesOf(with(good, "version", kSavedGameVersion + 1)) << SavedGameState::Newer;
     QTest::newRow("version 1, before games had an identity")
         << bytesOf(with(with(good, "version", 1), "id", QJsonValue::Undefined))
         << SavedGameState::Good;
