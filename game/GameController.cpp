@@ -58,6 +58,8 @@ void GameController::NuevaCombinacion()
     combinacion = drawCode(colores, random_);
     gameId_ = newGameId();
     challenge_ = 0;
+    checkedKeys_.clear();
+    ended_.reset();
     VaciarFila(board_.Panel15());
 }
 
@@ -85,6 +87,13 @@ int GameController::startChallenge()
     return challenge_;
 }
 
+std::optional<GameResult> GameController::result() const
+{
+    if (!ended_ || *ended_ == GameOutcome::Abandoned)
+        return std::nullopt;
+    return GameResult{challenge_, *ended_, checkedKeys_, endedAfterMs_, hintUsed_};
+}
+
 void GameController::hideRowsAndKeys()
 {
     BoardControl &rows = board_.Panel1();
@@ -104,6 +113,8 @@ void GameController::ReiniciarTablero()
     hintUsed_ = false;
     gaveUp_ = false;
     endTold_ = false;
+    ended_.reset();
+    checkedKeys_.clear();
     hideRowsAndKeys();
     tirada = 0;
     Button1Click();
@@ -207,6 +218,7 @@ void GameController::EvaluarTirada()
             guess[holePosition(hole.tag()) - 1] = hole.colour();
     }
     const Score score = scoreGuess(combinacion, guess);
+    checkedKeys_.push_back(score);
     // Four exact matches leave no partial one, so the keys are all painted before the win.
     for (int k = 1; k <= kCodeLength; ++k) {
         const auto colour = keyColour(score, k);
@@ -232,6 +244,7 @@ void GameController::announceWin()
         startedMs_ = clock_.steadyMs();
     }
     wonAfterMs_ = clock_.steadyMs() - startedMs_;
+    endedAfterMs_ = wonAfterMs_;
     const TDateTime tardado = daysFromMs(wonAfterMs_);
     board_.Label3().setCaption(TimeToStr(tardado, formats_));
     fin = true;
@@ -252,6 +265,7 @@ void GameController::announceWin()
 
 void GameController::announceLoss()
 {
+    endedAfterMs_ = clock_.running() ? clock_.steadyMs() - startedMs_ : 0;
     MostrarCombinacion();
     const QString last = gaveUp_ ? texts::gaveUpLine(tirada) : texts::missedLine(tirada);
     const QString message = texts::lossMessage(board_.Edit1().caption(), last);
@@ -460,6 +474,7 @@ void GameController::notifyEnd(GameOutcome outcome, int rows, qint64 elapsedMs)
     if (endTold_)
         return;
     endTold_ = true;
+    ended_ = outcome;
     if (observer_)
         observer_->gameEnded({outcome, rows, elapsedMs, hintUsed_, gameId_, challenge_});
 }

@@ -6,8 +6,10 @@
 #include "GameSnapshot.h"
 #include "Hint.h"
 #include "Rules.h"
+#include "ShareText.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace cromadix
@@ -90,6 +92,8 @@ public:
     // code of the local date the clock reads; returns the challenge's number. The game stays
     // that day's even when it is played past midnight.
     int startChallenge();
+    // How the game on the board went once it is won, lost or given up, until the next begins.
+    std::optional<GameResult> result() const;
     // The day's challenge on the board; 0 for an ordinary game.
     int challenge() const { return challenge_; }
     void setObserver(GameObserver *observer) { observer_ = observer; } // not owned; may be null
@@ -143,8 +147,11 @@ private:
     bool endTold_ = false; // the observer has heard how this game ended
     QString gameId_;
     int challenge_ = 0;
-    bool gameKept_ = false; // a game left by closing comes back at the next start
-    int changing_ = 0;      // handlers under way: the listener hears once, at the end
+    std::vector<Score> checkedKeys_;   // the keys of each checked row of this game
+    std::optional<GameOutcome> ended_; // how it ended, once it has
+    qint64 endedAfterMs_ = 0;          // the clock when it ended
+    bool gameKept_ = false;            // a game left by closing comes back at the next start
+    int changing_ = 0;                 // handlers under way: the listener hears once, at the end
     std::function<void()> changed_;
     long long startedMs_ = 0;  // the steady count when horaInicio was taken
     long long wonAfterMs_ = 0; // the steady time the game just won took

@@ -52,6 +52,10 @@ void GameController::restore(const GameSnapshot &s)
     // A game kept by an older version had none: it gets one now, and keeps it from here on.
     gameId_ = s.id.isEmpty() ? newGameId() : s.id;
     challenge_ = s.challenge;
+    checkedKeys_.clear();
+    for (const CheckedRow &row : s.rows)
+        checkedKeys_.push_back(row.score);
+    ended_.reset();
     VaciarFila(board_.Panel15());
     fin = false;
     primeravez = false;
