@@ -87,6 +87,31 @@ int GameController::startChallenge()
     return challenge_;
 }
 
+bool GameController::pause()
+{
+    if (!inPlay() || paused_)
+        return false;
+    const Change change(*this);
+    paused_ = true;
+    pausedClockRan_ = clock_.running();
+    pausedAtMs_ = clock_.steadyMs();
+    clock_.stop();
+    return true;
+}
+
+bool GameController::resume()
+{
+    if (!paused_)
+        return false;
+    const Change change(*this);
+    paused_ = false;
+    if (pausedClockRan_) {
+        startedMs_ += clock_.steadyMs() - pausedAtMs_;
+        clock_.start();
+    }
+    return true;
+}
+
 std::optional<GameResult> GameController::result() const
 {
     if (!ended_ || *ended_ == GameOutcome::Abandoned)
@@ -113,6 +138,7 @@ void GameController::ReiniciarTablero()
     hintUsed_ = false;
     gaveUp_ = false;
     endTold_ = false;
+    paused_ = false;
     ended_.reset();
     checkedKeys_.clear();
     hideRowsAndKeys();
@@ -123,7 +149,7 @@ void GameController::ReiniciarTablero()
 void GameController::Button1Click()
 {
     // A won game takes no further check: the next game begins with "Reiniciar".
-    if (fin)
+    if (fin || paused_)
         return;
     const Change change(*this);
 
@@ -311,7 +337,7 @@ bool GameController::PartidaTerminada() const
 
 bool GameController::Shape49DragOver(const BoardControl &target, const BoardControl &source) const
 {
-    if (PartidaTerminada())
+    if (PartidaTerminada() || paused_)
         return false;
     if (isPaletteTag(source.tag()))
         return &target == &source;
@@ -322,7 +348,7 @@ bool GameController::Shape49DragOver(const BoardControl &target, const BoardCont
 
 bool GameController::Shape5DragOve(const BoardControl &target, const BoardControl &source) const
 {
-    if (PartidaTerminada())
+    if (PartidaTerminada() || paused_)
         return false;
     if (isPaletteTag(source.tag()))
         return !isEmpty(source) && isEmpty(target);
@@ -361,7 +387,7 @@ int GameController::dragCursorFor(TColor colour) const
 
 bool GameController::giveHint()
 {
-    if (!inPlay())
+    if (!inPlay() || paused_)
         return false;
     const std::optional<Code> hint = bestHint(colores, scoredRows());
     if (!hint)
@@ -441,6 +467,7 @@ void GameController::giveUp()
     if (!inPlay())
         return;
     const Change change(*this);
+    resume();
     gaveUp_ = true;
     // Before the first check the name box and a past win's folder button are still up; a game
     // given up shows what a lost one shows.

@@ -92,6 +92,12 @@ public:
     // code of the local date the clock reads; returns the challenge's number. The game stays
     // that day's even when it is played past midnight.
     int startChallenge();
+    // The pause: the clock still and the board's moves refused until resume(). Only a game in
+    // play pauses; false when none is, or it is paused already. A new game is never paused.
+    bool pause();
+    // False when the game was not paused.
+    bool resume();
+    bool paused() const { return paused_; }
     // How the game on the board went once it is won, lost or given up, until the next begins.
     std::optional<GameResult> result() const;
     // The day's challenge on the board; 0 for an ordinary game.
@@ -147,6 +153,9 @@ private:
     bool endTold_ = false; // the observer has heard how this game ended
     QString gameId_;
     int challenge_ = 0;
+    bool paused_ = false;
+    bool pausedClockRan_ = false;      // the clock was running when the game paused
+    long long pausedAtMs_ = 0;         // the steady count when it paused
     std::vector<Score> checkedKeys_;   // the keys of each checked row of this game
     std::optional<GameOutcome> ended_; // how it ended, once it has
     qint64 endedAfterMs_ = 0;          // the clock when it ended

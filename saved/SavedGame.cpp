@@ -108,7 +108,12 @@ DecodedGame decodeGame(const QByteArray &bytes)
     const auto elapsed =
         jsonWholeNumber(clock.value(QLatin1String("elapsedMs")), double(kMaxClockMs));
     const QJsonValue started = o.value(QLatin1String("started"));
-    // Version 3: the day's challenge, when the game is one.
+    // Version 3: a pause, and the day's challenge when the game is one.
+    if (const QJsonValue paused = o.value(QLatin1String("paused")); !paused.isUndefined()) {
+        if (file.version < 3 || !paused.isBool())
+            return {};
+        g.paused = paused.toBool();
+    }
     const QJsonValue challenge = o.value(QLatin1String("challenge"));
     if (!challenge.isUndefined()) {
         const auto number = jsonWholeNumber(challenge, 1e6);
@@ -161,6 +166,8 @@ QByteArray encodeGame(const GameSnapshot &g)
     o.insert(QLatin1String("started"), g.started);
     if (g.challenge != 0)
         o.insert(QLatin1String("challenge"), g.challenge);
+    if (g.paused)
+        o.insert(QLatin1String("paused"), true);
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 

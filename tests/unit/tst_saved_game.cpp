@@ -156,6 +156,7 @@ private slots:
     void aRestoredGameGoesOnAsTheFirstWouldHave();
     void theFileHoldsTheWholeGame();
     void aDaysChallengeIsKeptAsOne();
+    void aPausedGameKeepsItsClockStill();
     void onlyGamesThatCouldHaveBeenPlayedAreRead_data();
     void onlyGamesThatCouldHaveBeenPlayedAreRead();
     void whatCannotBeTrustedIsSetAsideWithItsMessage_data();
@@ -255,6 +256,44 @@ void SavedGameTest::aDaysChallengeIsKeptAsOne()
     // A new game after it is an ordinary one again.
     next.game.Button2Click();
     QCOMPARE(next.game.challenge(), 0);
+}
+
+// A pause buys no time: the clock stands still through it, in this run and the next, and no
+// move is taken until the game resumes.
+void SavedGameTest::aPausedGameKeepsItsClockStill()
+{
+    Game g;
+    g.play("5678");
+    g.clock.advanceMs(5000);
+    QVERIFY(g.game.pause());
+    QVERIFY(!g.game.pause());
+    g.clock.advanceMs(60'000);
+    const GameSnapshot s = g.game.snapshot();
+    QVERIFY(s.paused && s.clockRunning);
+    QCOMPARE(s.elapsedMs, 5000);
+    QVERIFY(!g.game.Shape5DragOve(g.board.hole(2, 1), g.board.palettePeg(1)));
+    QVERIFY(!g.game.giveHint());
+    const DecodedGame back = decodeGame(encodeGame(s));
+    QCOMPARE(back.game, s);
+    QCOMPARE(
+        decodeGame(bytesOf(with(QJsonDocument::fromJson(encodeGame(s)).object(), "version", 2)))
+            .state,
+        SavedGameState::Damaged);
+
+    Game next;
+    next.game.restore(back.game);
+    QVERIFY(next.game.paused());
+    QVERIFY(!next.clock.running());
+    next.clock.advanceMs(30'000);
+    QCOMPARE(next.game.snapshot().elapsedMs, 5000);
+    QVERIFY(next.game.resume());
+    QVERIFY(next.clock.running());
+    next.clock.advanceMs(2000);
+    const GameSnapshot resumed = next.game.snapshot();
+    QVERIFY(!resumed.paused);
+    QCOMPARE(resumed.elapsedMs, 7000);
+    next.play("1234");
+    QVERIFY(next.game.fin);
 }
 
 void SavedGameTest::onlyGamesThatCouldHaveBeenPlayedAreRead_data()
