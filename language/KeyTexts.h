@@ -20,6 +20,9 @@ inline const QString kKeyReturn = QStringLiteral("Intro");
 inline const QString kKeyReturnDo = QStringLiteral("comprueba la fila (sobre un botón, lo pulsa)");
 inline const QString kKeyHint = QStringLiteral("P");
 inline const QString kKeyHintDo = QStringLiteral("pide una pista");
+inline const QString kKeyPause = QStringLiteral("F3");
+inline const QString kKeyPauseDo =
+    QStringLiteral("pone la partida en pausa y oculta el tablero (cualquier tecla la reanuda)");
 inline const QString kKeySymbols = QStringLiteral("S");
 inline const QString kKeySymbolsDo = QStringLiteral("muestra u oculta los símbolos");
 inline const QString kKeyHelp = QStringLiteral("F1");

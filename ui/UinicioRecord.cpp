@@ -99,6 +99,7 @@ void TForm1::setUpRecord()
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     boardMenu_->addAction(separator);
+    setUpDaily();
 
     hintAction_ = new QAction(texts::menuHint(), this);
     hintAction_->setObjectName(QStringLiteral("hintAction"));
