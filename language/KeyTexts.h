@@ -21,8 +21,7 @@ inline const QString kKeyReturnDo = QStringLiteral("comprueba la fila (sobre un 
 inline const QString kKeyHint = QStringLiteral("P");
 inline const QString kKeyHintDo = QStringLiteral("pide una pista");
 inline const QString kKeyPause = QStringLiteral("F3");
-inline const QString kKeyPauseDo =
-    QStringLiteral("pone la partida en pausa y oculta el tablero (cualquier tecla la reanuda)");
+inline const QString kKeyPauseDo = QStringLiteral("pausa la partida; cualquier tecla la reanuda");
 inline const QString kKeySymbols = QStringLiteral("S");
 inline const QString kKeySymbolsDo = QStringLiteral("muestra u oculta los símbolos");
 inline const QString kKeyHelp = QStringLiteral("F1");

@@ -157,7 +157,8 @@ private:
     QAction *giveUpAction_ = nullptr;
     StatsDialog *stats_ = nullptr; // null until first opened
     void setUpDaily();
-    void showPause(); // the board hidden exactly while the game is paused
+    void showPause();            // the board hidden exactly while the game is paused
+    int todaysChallenge() const; // by the local date the window's clock reads
     BoardPause *pause_ = nullptr;
     QAction *challengeAction_ = nullptr;
     QAction *copyResultAction_ = nullptr;

@@ -6,6 +6,7 @@
 #include "BoardAccessibility.h"
 #include "BoardMenu.h"
 #include "BoardPause.h"
+#include "DailyCode.h"
 #include "DailyTexts.h"
 #include "ErrorBox.h"
 #include "KeyTable.h"
@@ -85,6 +86,11 @@ void TForm1::resumeChosen()
         return;
     accessibility_->announceNotice(texts::kResumed);
     focusHome();
+}
+
+int TForm1::todaysChallenge() const
+{
+    return challengeAt(clock_.Now());
 }
 
 void TForm1::showPause()
