@@ -54,15 +54,22 @@ private:
     // The board's menu by the keys, its |downs|-th enabled item chosen.
     bool chooseByKeys(int downs)
     {
+        // With no window manager, a box that closes gives the focus back to no one.
+        if (!h.focusMainWindow())
+            return false;
         QStringList keys{QStringLiteral("shift+F10")};
         for (int i = 0; i < downs; ++i)
             keys << QStringLiteral("Down");
-        keys << QStringLiteral("Return");
-        return h.keys(keys);
+        if (!h.keys(keys))
+            return false;
+        h.lookAndKeep(QStringLiteral("menu item %1").arg(downs));
+        return h.keys({QStringLiteral("Return")});
     }
     // Plays the challenge to its win and closes the win's box: the row it was won at.
     int win()
     {
+        if (!h.focusMainWindow())
+            return 0;
         Snapshot shot;
         const int row = h.winByTheKeys(&shot);
         if (!row)
@@ -87,13 +94,20 @@ void DailyTest::theDaysCodeWonSharedAndCountedOnce()
     // Over: the symbols item, "Combinación del día", then "Copiar resultado".
     E2E_REQUIRE(chooseByKeys(3));
     QString pasted;
+    // Read as a plain-text field pastes it: UTF-8.
+    const auto clipboard = [&](const QString &target) {
+        return runTool(QStringLiteral("xclip"),
+                       {QStringLiteral("-o"), QStringLiteral("-selection"),
+                        QStringLiteral("clipboard"), QStringLiteral("-t"), target},
+                       h.x().environment(), 5000);
+    };
     E2E_REQUIRE(h.waitFor(QStringLiteral("result on the clipboard"), [&](const Snapshot &) {
-        const ToolRun read = runTool(
-            QStringLiteral("xclip"),
-            {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
-            h.x().environment(), 5000);
+        const ToolRun read = clipboard(QStringLiteral("UTF8_STRING"));
         pasted = QString::fromUtf8(read.out);
-        return read.ok && !pasted.isEmpty() ? QString() : QStringLiteral("nothing: ") + read.error;
+        if (read.ok && !pasted.isEmpty())
+            return QString();
+        return QStringLiteral("nothing (%1); the clipboard offers: %2")
+            .arg(read.error, QString::fromUtf8(clipboard(QStringLiteral("TARGETS")).out));
     }));
     const QStringList lines = pasted.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), row + 1);
