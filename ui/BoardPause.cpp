@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace cromadix
 {
@@ -67,15 +68,19 @@ BoardPause::BoardPause(QWidget &window, const QRect &area, Actions actions)
     cover_->setGeometry(area);
     away_.setSingleShot(true);
     away_.setInterval(kAwayMs);
-    // Still away when the time is up: another program has the focus, not a box of the game's.
+    // Still away when the time is up: no window of the game's has the focus.
     connect(&away_, &QTimer::timeout, this, [this] {
-        if (!QApplication::activeWindow())
+        if (!QGuiApplication::focusWindow())
             actions_.pause();
     });
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-        if (s == Qt::ApplicationActive)
+    // Only the board's own window losing the focus to another program counts: a box of the
+    // game's that closes without handing the focus back (no window manager) does not.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *now) {
+        const bool wasBoard = lastFocus_ && lastFocus_ == window_.window()->windowHandle();
+        lastFocus_ = now;
+        if (now)
             away_.stop();
-        else if (window_.isVisible())
+        else if (wasBoard && window_.isVisible())
             away_.start();
     });
     qApp->installEventFilter(this);

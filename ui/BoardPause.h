@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -42,6 +44,7 @@ private:
     QWidget *cover_;
     Actions actions_;
     QTimer away_;
+    QPointer<QWindow> lastFocus_; // the game's window that had the focus last, if any
 };
 
 } // namespace cromadix
