@@ -1,5 +1,6 @@
 #include "GameController.h"
 
+#include "DailyCode.h"
 #include "GameEndTexts.h"
 #include "GameId.h"
 #include "GameObserver.h"
@@ -56,6 +57,9 @@ void GameController::NuevaCombinacion()
 {
     combinacion = drawCode(colores, random_);
     gameId_ = newGameId();
+    challenge_ = 0;
+    checkedKeys_.clear();
+    ended_.reset();
     VaciarFila(board_.Panel15());
 }
 
@@ -72,6 +76,47 @@ void GameController::Button2Click()
     inicioPartida = true;
     ReiniciarTablero();
     NuevaCombinacion();
+}
+
+int GameController::startChallenge()
+{
+    const Change change(*this);
+    Button2Click();
+    challenge_ = challengeAt(clock_.Now());
+    combinacion = challengeCode(colores, challenge_);
+    return challenge_;
+}
+
+bool GameController::pause()
+{
+    if (!inPlay() || paused_)
+        return false;
+    const Change change(*this);
+    paused_ = true;
+    pausedClockRan_ = clock_.running();
+    pausedAtMs_ = clock_.steadyMs();
+    clock_.stop();
+    return true;
+}
+
+bool GameController::resume()
+{
+    if (!paused_)
+        return false;
+    const Change change(*this);
+    paused_ = false;
+    if (pausedClockRan_) {
+        startedMs_ += clock_.steadyMs() - pausedAtMs_;
+        clock_.start();
+    }
+    return true;
+}
+
+std::optional<GameResult> GameController::result() const
+{
+    if (!ended_ || *ended_ == GameOutcome::Abandoned)
+        return std::nullopt;
+    return GameResult{challenge_, *ended_, checkedKeys_, endedAfterMs_, hintUsed_};
 }
 
 void GameController::hideRowsAndKeys()
@@ -93,6 +138,9 @@ void GameController::ReiniciarTablero()
     hintUsed_ = false;
     gaveUp_ = false;
     endTold_ = false;
+    paused_ = false;
+    ended_.reset();
+    checkedKeys_.clear();
     hideRowsAndKeys();
     tirada = 0;
     Button1Click();
@@ -101,7 +149,7 @@ void GameController::ReiniciarTablero()
 void GameController::Button1Click()
 {
     // A won game takes no further check: the next game begins with "Reiniciar".
-    if (fin)
+    if (fin || paused_)
         return;
     const Change change(*this);
 
@@ -196,6 +244,7 @@ void GameController::EvaluarTirada()
             guess[holePosition(hole.tag()) - 1] = hole.colour();
     }
     const Score score = scoreGuess(combinacion, guess);
+    checkedKeys_.push_back(score);
     // Four exact matches leave no partial one, so the keys are all painted before the win.
     for (int k = 1; k <= kCodeLength; ++k) {
         const auto colour = keyColour(score, k);
@@ -221,6 +270,7 @@ void GameController::announceWin()
         startedMs_ = clock_.steadyMs();
     }
     wonAfterMs_ = clock_.steadyMs() - startedMs_;
+    endedAfterMs_ = wonAfterMs_;
     const TDateTime tardado = daysFromMs(wonAfterMs_);
     board_.Label3().setCaption(TimeToStr(tardado, formats_));
     fin = true;
@@ -241,6 +291,7 @@ void GameController::announceWin()
 
 void GameController::announceLoss()
 {
+    endedAfterMs_ = clock_.running() ? clock_.steadyMs() - startedMs_ : 0;
     MostrarCombinacion();
     const QString last = gaveUp_ ? texts::gaveUpLine(tirada) : texts::missedLine(tirada);
     const QString message = texts::lossMessage(board_.Edit1().caption(), last);
@@ -286,7 +337,7 @@ bool GameController::PartidaTerminada() const
 
 bool GameController::Shape49DragOver(const BoardControl &target, const BoardControl &source) const
 {
-    if (PartidaTerminada())
+    if (PartidaTerminada() || paused_)
         return false;
     if (isPaletteTag(source.tag()))
         return &target == &source;
@@ -297,7 +348,7 @@ bool GameController::Shape49DragOver(const BoardControl &target, const BoardCont
 
 bool GameController::Shape5DragOve(const BoardControl &target, const BoardControl &source) const
 {
-    if (PartidaTerminada())
+    if (PartidaTerminada() || paused_)
         return false;
     if (isPaletteTag(source.tag()))
         return !isEmpty(source) && isEmpty(target);
@@ -336,7 +387,7 @@ int GameController::dragCursorFor(TColor colour) const
 
 bool GameController::giveHint()
 {
-    if (!inPlay())
+    if (!inPlay() || paused_)
         return false;
     const std::optional<Code> hint = bestHint(colores, scoredRows());
     if (!hint)
@@ -416,6 +467,7 @@ void GameController::giveUp()
     if (!inPlay())
         return;
     const Change change(*this);
+    resume();
     gaveUp_ = true;
     // Before the first check the name box and a past win's folder button are still up; a game
     // given up shows what a lost one shows.
@@ -449,8 +501,9 @@ void GameController::notifyEnd(GameOutcome outcome, int rows, qint64 elapsedMs)
     if (endTold_)
         return;
     endTold_ = true;
+    ended_ = outcome;
     if (observer_)
-        observer_->gameEnded({outcome, rows, elapsedMs, hintUsed_, gameId_});
+        observer_->gameEnded({outcome, rows, elapsedMs, hintUsed_, gameId_, challenge_});
 }
 
 } // namespace cromadix

@@ -6,8 +6,10 @@
 #include "GameSnapshot.h"
 #include "Hint.h"
 #include "Rules.h"
+#include "ShareText.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace cromadix
@@ -86,6 +88,20 @@ public:
     // The observer has heard how the game on the board ended; false while it is in play, and
     // while the announcement of its end is still open.
     bool endTold() const { return endTold_; }
+    // "Combinación del día": leaves the game on the board as "Reiniciar" does and sets up the
+    // code of the local date the clock reads; returns the challenge's number. The game stays
+    // that day's even when it is played past midnight.
+    int startChallenge();
+    // The pause: the clock still and the board's moves refused until resume(). Only a game in
+    // play pauses; false when none is, or it is paused already. A new game is never paused.
+    bool pause();
+    // False when the game was not paused.
+    bool resume();
+    bool paused() const { return paused_; }
+    // How the game on the board went once it is won, lost or given up, until the next begins.
+    std::optional<GameResult> result() const;
+    // The day's challenge on the board; 0 for an ordinary game.
+    int challenge() const { return challenge_; }
     void setObserver(GameObserver *observer) { observer_ = observer; } // not owned; may be null
 
     // The game in play as plain values; meaningful while inPlay().
@@ -136,8 +152,15 @@ private:
     bool gaveUp_ = false;
     bool endTold_ = false; // the observer has heard how this game ended
     QString gameId_;
-    bool gameKept_ = false; // a game left by closing comes back at the next start
-    int changing_ = 0;      // handlers under way: the listener hears once, at the end
+    int challenge_ = 0;
+    bool paused_ = false;
+    bool pausedClockRan_ = false;      // the clock was running when the game paused
+    long long pausedAtMs_ = 0;         // the steady count when it paused
+    std::vector<Score> checkedKeys_;   // the keys of each checked row of this game
+    std::optional<GameOutcome> ended_; // how it ended, once it has
+    qint64 endedAfterMs_ = 0;          // the clock when it ended
+    bool gameKept_ = false;            // a game left by closing comes back at the next start
+    int changing_ = 0;                 // handlers under way: the listener hears once, at the end
     std::function<void()> changed_;
     long long startedMs_ = 0;  // the steady count when horaInicio was taken
     long long wonAfterMs_ = 0; // the steady time the game just won took

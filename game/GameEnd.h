@@ -19,7 +19,8 @@ struct GameEnd {
     int rows = 0;         // won: the winning row 1..12; otherwise the rows checked 0..12
     qint64 elapsedMs = 0; // won: the game clock at the win; otherwise 0
     bool hintUsed = false;
-    QString gameId; // the game's identity (see newGameId); empty: counted as a game of its own
+    QString gameId;    // the game's identity (see newGameId); empty: counted as a game of its own
+    int challenge = 0; // the day's challenge it played (see DailyCode.h); 0: an ordinary game
 };
 
 } // namespace cromadix

@@ -1,5 +1,7 @@
 #include "GameSnapshot.h"
 
+#include "DailyCode.h"
+
 #include "PegColour.h"
 
 #include <algorithm>
@@ -40,6 +42,8 @@ bool plausible(const GameSnapshot &s)
     if (!distinctColours(s.secret.data(), s.secret.data() + kCodeLength, false))
         return false;
     if (s.rows.size() >= std::size_t(kRows))
+        return false;
+    if (s.challenge != 0 && s.secret != challengeCode(kPalette, s.challenge))
         return false;
     for (const CheckedRow &row : s.rows) {
         if (!distinctColours(row.pegs.data(), row.pegs.data() + kCodeLength, false))

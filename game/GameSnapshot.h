@@ -31,9 +31,11 @@ struct GameSnapshot {
     Palette palette{};            // slot i - 1 holds this colour, or clSilver when empty
     QString name;
     bool hintUsed = false;
-    long long elapsedMs = 0; // the game clock, by the steady count
-    bool clockRunning = false;
-    TDateTime started = 0; // the date-time the clock was started
+    long long elapsedMs = 0;   // the game clock, by the steady count
+    bool clockRunning = false; // paused or not: whether it runs while the game is played
+    TDateTime started = 0;     // the date-time the clock was started
+    int challenge = 0;         // the day's challenge being played; 0: an ordinary game
+    bool paused = false;       // the clock still and the board hidden until the player resumes
 
     bool operator==(const GameSnapshot &) const = default;
 
@@ -45,7 +47,7 @@ struct GameSnapshot {
 // each checked row a full row of different palette colours, scored as the rules score it and
 // not a win; at most kRows - 1 of them; the row in play and the palette together holding each
 // palette colour exactly once; the clock running exactly when a row has been checked, and
-// within kMaxClockMs.
+// within kMaxClockMs; a day's challenge holding that day's code.
 bool plausible(const GameSnapshot &s);
 
 } // namespace cromadix

@@ -37,11 +37,14 @@ GameSnapshot GameController::snapshot() const
             s.palette[std::size_t(palette.child(i).tag() - 1)] = palette.child(i).colour();
     s.name = board_.Edit1().caption();
     s.hintUsed = hintUsed_;
-    s.clockRunning = clock_.running();
-    s.elapsedMs = s.clockRunning ? std::max(0LL, clock_.steadyMs() - startedMs_) : 0;
+    s.clockRunning = paused_ ? pausedClockRan_ : clock_.running();
+    const long long now = paused_ ? pausedAtMs_ : clock_.steadyMs();
+    s.elapsedMs = s.clockRunning ? std::max(0LL, now - startedMs_) : 0;
     s.elapsedMs = std::min(s.elapsedMs, kMaxClockMs);
     s.started = horaInicio;
     s.id = gameId_;
+    s.challenge = challenge_;
+    s.paused = paused_;
     return s;
 }
 
@@ -50,12 +53,18 @@ void GameController::restore(const GameSnapshot &s)
     combinacion = s.secret;
     // A game kept by an older version had none: it gets one now, and keeps it from here on.
     gameId_ = s.id.isEmpty() ? newGameId() : s.id;
+    challenge_ = s.challenge;
+    checkedKeys_.clear();
+    for (const CheckedRow &row : s.rows)
+        checkedKeys_.push_back(row.score);
+    ended_.reset();
     VaciarFila(board_.Panel15());
     fin = false;
     primeravez = false;
     hintUsed_ = s.hintUsed;
     gaveUp_ = false;
     endTold_ = false;
+    paused_ = false;
     hideRowsAndKeys();
     panelActual = nullptr;
 
@@ -102,6 +111,13 @@ void GameController::restore(const GameSnapshot &s)
         // The label as the ticks left it: empty in the first second, as after a first check.
         if (s.elapsedMs >= 1000)
             Timer1Timer();
+    }
+    // A game kept paused comes back paused, its clock where the pause left it.
+    if (s.paused) {
+        paused_ = true;
+        pausedClockRan_ = s.clockRunning;
+        pausedAtMs_ = clock_.steadyMs();
+        clock_.stop();
     }
 }
 

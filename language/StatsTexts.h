@@ -58,6 +58,34 @@ inline QString statsBestStreak()
 {
     return QStringLiteral("Mejor racha de victorias:");
 }
+// The days' challenges, apart from the games above; three lines, so that the dialog still fits
+// a 640 x 480 screen.
+inline QString statsChallenges()
+{
+    return QStringLiteral("Retos del día jugados:");
+}
+inline QString statsChallengesValue(int played, int won) // "5 (4 ganados)"
+{
+    return won == 1 ? QStringLiteral("%1 (1 ganado)").arg(played)
+                    : QStringLiteral("%1 (%2 ganados)").arg(played).arg(won);
+}
+inline QString statsDayStreak()
+{
+    return QStringLiteral("Días seguidos ganando el reto:");
+}
+inline QString statsDayStreakValue(int current, int best) // "1 (mejor: 3)"
+{
+    return QStringLiteral("%1 (mejor: %2)").arg(current).arg(best);
+}
+inline QString statsBestDay()
+{
+    return QStringLiteral("Mejor reto del día:");
+}
+inline QString statsBestDayValue(int number, int rows) // "nº 412, en 3 intentos"
+{
+    return rows == 1 ? QStringLiteral("nº %1, en 1 intento").arg(number)
+                     : QStringLiteral("nº %1, en %2 intentos").arg(number).arg(rows);
+}
 inline QString statsChartTitle()
 {
     return QStringLiteral("Victorias por número de intentos");

@@ -14,8 +14,11 @@ bool PlayerRecord::hasCounted(const QString &gameId) const
 
 void PlayerRecord::add(const GameEnd &end)
 {
-    if (played() >= kMaxGames || hasCounted(end.gameId))
+    if (played() >= kMaxGames || hasCounted(end.gameId) ||
+        (end.challenge != 0 && !countsChallenge(end.challenge)))
         return;
+    if (end.challenge != 0)
+        daily.add(end);
     if (!end.gameId.isEmpty()) {
         counted.push_back(end.gameId);
         if (counted.size() > kCountedKept)
@@ -48,6 +51,24 @@ void PlayerRecord::add(const GameEnd &end)
     }
     if (end.hintUsed)
         ++withHint;
+}
+
+void DailyRecord::add(const GameEnd &end)
+{
+    last = end.challenge;
+    ++played;
+    if (end.outcome != GameOutcome::Won) {
+        streak = 0;
+        return;
+    }
+    ++won;
+    streak = lastWon != 0 && lastWon == end.challenge - 1 ? streak + 1 : 1;
+    lastWon = end.challenge;
+    bestStreak = std::max(bestStreak, streak);
+    if (bestDay == 0 || end.rows < bestDayRows) {
+        bestDay = end.challenge;
+        bestDayRows = end.rows;
+    }
 }
 
 int PlayerRecord::winsAt(int row) const

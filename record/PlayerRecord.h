@@ -11,6 +11,25 @@
 namespace cromadix
 {
 
+// The days' challenges (see DailyCode.h), each counted once: a challenge played again, on its
+// day or later, is a replay and counts nowhere.
+struct DailyRecord {
+    int played = 0;
+    int won = 0;
+    int last = 0;    // the number of the last challenge counted; 0 before the first
+    int lastWon = 0; // the number of the last challenge won; 0 before the first
+    int streak = 0;  // challenges won on consecutive days, up to lastWon
+    int bestStreak = 0;
+    int bestDay = 0; // the challenge won in the fewest rows, the earliest of equals; 0: none
+    int bestDayRows = 0;
+
+    bool operator==(const DailyRecord &) const = default;
+    // Challenges won on consecutive days up to |today| or the day before it: a day missed ends
+    // the streak.
+    int streakOn(int today) const { return lastWon >= today - 1 ? streak : 0; }
+    void add(const GameEnd &end);
+};
+
 // The player's record across games: what happened, and the figures worked out from it.
 struct PlayerRecord {
     // Every count, the games played included, stays within kMaxGames, and the sum of the times
@@ -38,6 +57,7 @@ struct PlayerRecord {
     // saving together, and bounds the file.
     static constexpr std::size_t kCountedKept = 32;
     std::vector<QString> counted;
+    DailyRecord daily;
 
     bool operator==(const PlayerRecord &) const = default;
 
@@ -45,6 +65,8 @@ struct PlayerRecord {
     // A game whose identity was counted already changes nothing.
     void add(const GameEnd &end);
     bool hasCounted(const QString &gameId) const;
+    // Challenge |number| would be counted: none of its day or a later one has been.
+    bool countsChallenge(int number) const { return number > daily.last; }
 
     int winsAt(int row) const;
     int won() const;

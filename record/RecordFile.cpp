@@ -74,12 +74,42 @@ bool readCounted(const QJsonValue &value, PlayerRecord &r)
     return true;
 }
 
+// Version 4: the days' challenges, apart. Challenge numbers stay within a few million years.
+bool readDaily(const QJsonValue &value, DailyRecord &d)
+{
+    if (value.isUndefined())
+        return true;
+    const QJsonObject o = value.toObject();
+    if (!value.isObject())
+        return false;
+    const struct {
+        const char *key;
+        int *field;
+    } counts[] = {{"played", &d.played},   {"won", &d.won},
+                  {"last", &d.last},       {"lastWon", &d.lastWon},
+                  {"streak", &d.streak},   {"bestStreak", &d.bestStreak},
+                  {"bestDay", &d.bestDay}, {"bestDayRows", &d.bestDayRows}};
+    for (const auto &c : counts) {
+        const auto n = jsonWholeNumber(o.value(QLatin1String(c.key)), kMaxCount);
+        if (!n)
+            return false;
+        *c.field = int(*n);
+    }
+    return d.won <= d.played && d.streak <= d.bestStreak && d.bestStreak <= d.won &&
+           d.lastWon <= d.last && d.bestDay <= d.lastWon && (d.won > 0) == (d.lastWon > 0) &&
+           (d.bestDay > 0) == (d.won > 0) && (d.bestDay > 0) == (d.bestDayRows > 0) &&
+           d.bestDayRows <= kMaxCount && (d.played > 0) == (d.last > 0);
+}
+
 // Reads the figures; false when one is missing, out of range, or at odds with the others.
 bool readFigures(const QJsonObject &o, qint64 version, PlayerRecord &r)
 {
     const bool winsRead = version == 1 ? readWinList(o.value(QLatin1String("winsByRows")), r)
                                        : readWinMap(o.value(QLatin1String("winsByRow")), r);
     if (!winsRead || (version >= 3 && !readCounted(o.value(QLatin1String("counted")), r)))
+        return false;
+    if (const QJsonValue daily = o.value(QLatin1String("daily"));
+        !daily.isUndefined() && (version < 4 || !readDaily(daily, r.daily)))
         return false;
     const struct {
         const char *key;
@@ -110,8 +140,9 @@ bool readFigures(const QJsonObject &o, qint64 version, PlayerRecord &r)
     for (const auto &[row, n] : r.winsByRow)
         won += n;
     const qint64 played = won + r.lost + r.givenUp + r.abandoned;
-    return played <= kMaxCount && r.withHint <= played && r.currentStreak <= r.bestStreak &&
-           r.bestStreak <= won && (!r.bestWinMs || won > 0);
+    return played <= kMaxCount && r.daily.played <= played && r.daily.won <= won &&
+           r.withHint <= played && r.currentStreak <= r.bestStreak && r.bestStreak <= won &&
+           (!r.bestWinMs || won > 0);
 }
 
 } // namespace
@@ -153,6 +184,19 @@ QByteArray encodeRecord(const PlayerRecord &r)
     for (const QString &id : r.counted)
         counted.append(id);
     o.insert(QLatin1String("counted"), counted);
+    if (r.daily.played > 0) {
+        const DailyRecord &d = r.daily;
+        QJsonObject daily;
+        daily.insert(QLatin1String("played"), d.played);
+        daily.insert(QLatin1String("won"), d.won);
+        daily.insert(QLatin1String("last"), d.last);
+        daily.insert(QLatin1String("lastWon"), d.lastWon);
+        daily.insert(QLatin1String("streak"), d.streak);
+        daily.insert(QLatin1String("bestStreak"), d.bestStreak);
+        daily.insert(QLatin1String("bestDay"), d.bestDay);
+        daily.insert(QLatin1String("bestDayRows"), d.bestDayRows);
+        o.insert(QLatin1String("daily"), daily);
+    }
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 

@@ -10,8 +10,9 @@ namespace cromadix
 // The record file: one JSON object, marked with its format and version.
 // Version 1 kept the wins by row as a list, the first row's first; version 2 keys them by the
 // row's number, so that the file does not depend on how many rows the board has; version 3 adds
-// the identities of the last games counted ("counted", at most PlayerRecord::kCountedKept).
-inline constexpr int kRecordVersion = 3;
+// the identities of the last games counted ("counted", at most PlayerRecord::kCountedKept);
+// version 4 the days' challenges apart ("daily", see DailyRecord).
+inline constexpr int kRecordVersion = 4;
 // The largest file that is read as a record. A record of this version is a few hundred bytes;
 // a change of the format that makes it grow must raise this with the version.
 inline constexpr qint64 kRecordMaxBytes = 64 * 1024;

@@ -108,6 +108,19 @@ DecodedGame decodeGame(const QByteArray &bytes)
     const auto elapsed =
         jsonWholeNumber(clock.value(QLatin1String("elapsedMs")), double(kMaxClockMs));
     const QJsonValue started = o.value(QLatin1String("started"));
+    // Version 3: a pause, and the day's challenge when the game is one.
+    if (const QJsonValue paused = o.value(QLatin1String("paused")); !paused.isUndefined()) {
+        if (file.version < 3 || !paused.isBool())
+            return {};
+        g.paused = paused.toBool();
+    }
+    const QJsonValue challenge = o.value(QLatin1String("challenge"));
+    if (!challenge.isUndefined()) {
+        const auto number = jsonWholeNumber(challenge, 1e6);
+        if (file.version < 3 || !number || *number < 1)
+            return {};
+        g.challenge = int(*number);
+    }
     if (!readColours(o.value(QLatin1String("secret")), g.secret, false) ||
         !readRows(o.value(QLatin1String("rows")), g.rows) ||
         !readColours(o.value(QLatin1String("rowInPlay")), g.rowInPlay, true) ||
@@ -151,6 +164,10 @@ QByteArray encodeGame(const GameSnapshot &g)
     o.insert(QLatin1String("hintUsed"), g.hintUsed);
     o.insert(QLatin1String("clock"), clock);
     o.insert(QLatin1String("started"), g.started);
+    if (g.challenge != 0)
+        o.insert(QLatin1String("challenge"), g.challenge);
+    if (g.paused)
+        o.insert(QLatin1String("paused"), true);
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 

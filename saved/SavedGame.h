@@ -11,9 +11,9 @@ namespace cromadix
 
 // The file of the game in play: one JSON object, marked with its format and version. Colours
 // are written as palette numbers 1..8, an empty hole or slot as 0; rows as a list as long as
-// the game has them. Version 2 adds the game's identity ("id"), which version 1 did not have,
-// and the stale mark.
-inline constexpr int kSavedGameVersion = 2;
+// the game has them. Version 3 adds the day's challenge ("challenge") and the pause ("paused").
+// Version 2 adds the game's identity ("id"), which version 1 did not have, and the stale mark.
+inline constexpr int kSavedGameVersion = 3;
 
 enum class SavedGameState {
     Good,

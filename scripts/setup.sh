@@ -20,7 +20,7 @@ package_packages=(dpkg-dev file)
 # Wayland compositors (weston; sway with wtype, its virtual keyboard).
 test_packages=(
     fonts-dejavu-core
-    xvfb xdotool x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev libxrandr-dev openbox
+    xvfb xdotool xclip x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev libxrandr-dev openbox
     qt6-svg-dev
     clang libclang-rt-14-dev
     desktop-file-utils appstream lintian man-db mandoc

@@ -28,6 +28,8 @@ public:
     void announceCheck(int n);
     void announceNewGame();
     void announceSymbols(bool shown);
+    // A notice of the window's own ("Resultado copiado", "En pausa"), said as it stands.
+    void announceNotice(const QString &text) { announce(text); }
 
     // The last announcement made; empty before the first.
     const QString &lastAnnouncement() const { return last_; }

@@ -13,7 +13,7 @@ namespace cromadix
 namespace
 {
 
-const std::array<KeyBinding, 7> kKeys = {{
+const std::array<KeyBinding, 8> kKeys = {{
     {KeyAction::PlaceColour, Qt::Key_1, Qt::Key_8, Qt::Key_unknown, Qt::NoModifier,
      &texts::kKeyDigits, &texts::kKeyDigitsDo},
     {KeyAction::TakeBack, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_unknown, Qt::NoModifier,
@@ -22,6 +22,8 @@ const std::array<KeyBinding, 7> kKeys = {{
      &texts::kKeyReturn, &texts::kKeyReturnDo},
     {KeyAction::Hint, Qt::Key_P, Qt::Key_P, Qt::Key_unknown, Qt::NoModifier, &texts::kKeyHint,
      &texts::kKeyHintDo},
+    {KeyAction::Pause, Qt::Key_F3, Qt::Key_F3, Qt::Key_Pause, Qt::NoModifier, &texts::kKeyPause,
+     &texts::kKeyPauseDo},
     {KeyAction::ToggleSymbols, Qt::Key_S, Qt::Key_S, Qt::Key_unknown, Qt::NoModifier,
      &texts::kKeySymbols, &texts::kKeySymbolsDo},
     {KeyAction::Help, Qt::Key_F1, Qt::Key_F1, Qt::Key_unknown, Qt::NoModifier, &texts::kKeyHelp,

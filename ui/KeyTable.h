@@ -17,6 +17,7 @@ enum class KeyAction {
     TakeBack,      // the rightmost colour of the row back to the palette
     Check,         // "Comprobar"
     Hint,          // "Pista"
+    Pause,         // "Pausa": the clock still and the board hidden
     ToggleSymbols, // the colour symbols on or off
     Help,          // the help window
     OpenMenu,      // the board's context menu

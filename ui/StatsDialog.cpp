@@ -42,6 +42,9 @@ StatsDialog::StatsDialog(QWidget *parent) : QDialog(parent)
     averageRows_ = addFigure(form, texts::statsAverageRows(), "averageRows");
     currentStreak_ = addFigure(form, texts::statsCurrentStreak(), "currentStreak");
     bestStreak_ = addFigure(form, texts::statsBestStreak(), "bestStreak");
+    challenges_ = addFigure(form, texts::statsChallenges(), "challenges");
+    dayStreak_ = addFigure(form, texts::statsDayStreak(), "dayStreak");
+    bestDay_ = addFigure(form, texts::statsBestDay(), "bestDay");
 
     auto *chartTitle = new QLabel(texts::statsChartTitle());
     chart_ = new WinsChart;
@@ -64,7 +67,7 @@ StatsDialog::StatsDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(chart_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setRecord({});
+    setRecord({}, 0);
 }
 
 QLabel *StatsDialog::addFigure(QFormLayout *form, const QString &caption, const char *name)
@@ -78,8 +81,13 @@ QLabel *StatsDialog::addFigure(QFormLayout *form, const QString &caption, const 
     return value;
 }
 
-void StatsDialog::setRecord(const PlayerRecord &r)
+void StatsDialog::setRecord(const PlayerRecord &r, int today)
 {
+    const DailyRecord &d = r.daily;
+    challenges_->setText(texts::statsChallengesValue(d.played, d.won));
+    dayStreak_->setText(texts::statsDayStreakValue(d.streakOn(today), d.bestStreak));
+    bestDay_->setText(d.bestDay ? texts::statsBestDayValue(d.bestDay, d.bestDayRows)
+                                : texts::statsNone());
     played_->setNum(r.played());
     won_->setNum(r.won());
     lost_->setNum(r.lost);

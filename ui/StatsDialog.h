@@ -22,7 +22,8 @@ class StatsDialog : public QDialog
 public:
     explicit StatsDialog(QWidget *parent = nullptr);
 
-    void setRecord(const PlayerRecord &record);
+    // |today| is the number of today's challenge, by which a streak of days missed a day.
+    void setRecord(const PlayerRecord &record, int today);
 
     // Figures as they are written: a count, "62,5 %", "0:02:07", "4,3"; "—" when there is none.
     static QString percent(std::optional<double> fraction);
@@ -38,6 +39,7 @@ private:
 
     QLabel *played_, *won_, *lost_, *givenUp_, *abandoned_, *withHint_;
     QLabel *winRate_, *bestTime_, *averageTime_, *averageRows_, *currentStreak_, *bestStreak_;
+    QLabel *challenges_, *dayStreak_, *bestDay_;
     QList<std::pair<QLabel *, QLabel *>> figures_; // caption, value
     WinsChart *chart_;
     QPushButton *clear_;

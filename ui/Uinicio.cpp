@@ -505,6 +505,8 @@ void TForm1::Button6Click()
 
 void TForm1::Button3Click()
 {
+    // The photo is of the board as played, never of its cover.
+    resumeChosen();
     const QString stamp = FormatDateTime(kPhotoStampFormat, game.hora);
     const QImage picture = grab().toImage();
     makeFolderOnFirstUse({path, photosInPictures});

@@ -28,6 +28,7 @@ namespace cromadix
 class BoardAccessibility;
 class BoardKeys;
 class BoardMenu;
+class BoardPause;
 struct KeyMatch;
 class EditRightButton;
 class FolderOpener;
@@ -124,6 +125,12 @@ private slots:
     void giveUpChosen();     // "Rendirse"
     void statisticsChosen(); // "Estadísticas…": the record, in a modal dialog
 
+    // The day's challenge, the shared result and the pause (UinicioDaily.cpp), on the menu.
+    void challengeChosen();  // "Combinación del día"
+    void copyResultChosen(); // "Copiar resultado"
+    void pauseChosen();      // "Pausa", or its key
+    void resumeChosen();     // any key or a click on the hidden board
+
 private:
     friend class WindowView;
     friend class BoardAccessibility;
@@ -149,7 +156,14 @@ private:
     QAction *hintAction_ = nullptr;
     QAction *giveUpAction_ = nullptr;
     StatsDialog *stats_ = nullptr; // null until first opened
-    bool closing_ = false;         // closing asks nothing and shows nothing
+    void setUpDaily();
+    void showPause();            // the board hidden exactly while the game is paused
+    int todaysChallenge() const; // by the local date the window's clock reads
+    BoardPause *pause_ = nullptr;
+    QAction *challengeAction_ = nullptr;
+    QAction *copyResultAction_ = nullptr;
+    QAction *pauseAction_ = nullptr;
+    bool closing_ = false; // closing asks nothing and shows nothing
 
     // The game in play kept for the next start (UinicioKeep.cpp), in the record's folder.
     void setUpKeeper();

@@ -64,6 +64,9 @@ void TForm1::runKey(KeyMatch key)
     case KeyAction::Hint:
         hintChosen();
         break;
+    case KeyAction::Pause:
+        pauseChosen();
+        break;
     case KeyAction::ToggleSymbols:
         setSymbolsShown(!symbols_);
         break;

@@ -41,7 +41,11 @@ void TForm1::startOrResume()
     } else {
         game.FormShow();
     }
-    game.setChangeListener([this] { keepGame(); });
+    game.setChangeListener([this] {
+        showPause();
+        keepGame();
+    });
+    showPause();
     // A game kept by an older version got its identity now: written at once, so that it is in
     // the file before the game can end and be counted under it.
     if (loaded.game && loaded.game->id.isEmpty())

@@ -58,7 +58,7 @@ public:
         if (waited)
             window_.keepGame();
         if (window_.stats_)
-            window_.stats_->setRecord(store.record());
+            window_.stats_->setRecord(store.record(), window_.todaysChallenge());
     }
 
     // Problems found before the window is drawn are told together, in one box.
@@ -99,6 +99,7 @@ void TForm1::setUpRecord()
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     boardMenu_->addAction(separator);
+    setUpDaily();
 
     hintAction_ = new QAction(texts::menuHint(), this);
     hintAction_->setObjectName(QStringLiteral("hintAction"));
@@ -173,7 +174,7 @@ void TForm1::statisticsChosen()
     }
     // Other copies of the game may have added games since this one started.
     recordStore().reread();
-    stats_->setRecord(recordStore().record());
+    stats_->setRecord(recordStore().record(), todaysChallenge());
     stats_->exec();
     focusHome();
 }

@@ -124,8 +124,9 @@ void RecordTest::gameWonByHintsIsInTheStatisticsAndTheRecordFile()
         QVERIFY2(++row <= kRows, "twelve rows were not enough for the hints");
         if (row > 1)
             played.append({*asCode(shot.row(row - 1)), scoreShown(shot, row - 1)});
-        // The menu: its symbols item, "Pista", "Rendirse", "Estadísticas…", "Teclado…".
-        E2E_REQUIRE(chooseFromMenu(QStringLiteral("Pista in row %1").arg(row), 5, 1));
+        // The menu: its symbols item, "Combinación del día", "Pausa", "Pista", "Rendirse",
+        // "Estadísticas…", "Teclado…" ("Copiar resultado" waits for the end of the game).
+        E2E_REQUIRE(chooseFromMenu(QStringLiteral("Pista in row %1").arg(row), 7, 3));
         E2E_REQUIRE(h.waitFor(
             QStringLiteral("hint in row %1").arg(row),
             [&](const Snapshot &s) -> QString {
@@ -148,8 +149,9 @@ void RecordTest::gameWonByHintsIsInTheStatisticsAndTheRecordFile()
     // The box may have hidden part of the last key row.
     QCOMPARE(h.lookAndKeep(QStringLiteral("won")).keys(row), QStringLiteral("GGGG"));
 
-    // With the game over only the symbols item, "Estadísticas…" and "Teclado…" can be chosen.
-    E2E_REQUIRE(chooseFromMenu(QStringLiteral("Estadísticas"), 3, -2));
+    // With the game over only the symbols item, "Combinación del día", "Copiar resultado",
+    // "Estadísticas…" and "Teclado…" can be chosen.
+    E2E_REQUIRE(chooseFromMenu(QStringLiteral("Estadísticas"), 5, -2));
     // xdotool matches names as bytes in the C locale: the accented letter is checked apart.
     const qulonglong dialog =
         h.waitForWindow(QStringLiteral("statistics"), QStringLiteral("^Estad"), {h.mainWindow()});

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace cromadix;
@@ -120,6 +121,9 @@ private slots:
     void recordAtItsBoundsStaysReadable_data();
     void recordAtItsBoundsStaysReadable();
     void aGameIsCountedOnce();
+    void daysChallengesCountOnceADay_data();
+    void daysChallengesCountOnceADay();
+    void daysChallengesKeptInTheFile();
 };
 
 void RecordTest::figuresOfARecord_data()
@@ -371,6 +375,94 @@ void RecordTest::recordAtItsBoundsStaysReadable()
     const DecodedRecord back = decodeRecord(encodeRecord(record));
     QCOMPARE(back.state, RecordFileState::Good);
     QVERIFY(back.record == record);
+}
+
+// Challenges as "412W3" (challenge 412 won at row 3), "413L", "414G2"; the figures as played
+// won last lastWon streak bestStreak bestDay bestDayRows, then the games counted in all.
+void RecordTest::daysChallengesCountOnceADay_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("none") << ""
+                          << "0 0 0 0 0 0 0 0 | 0";
+    QTest::newRow("one won") << "412W5"
+                             << "1 1 412 412 1 1 412 5 | 1";
+    QTest::newRow("a replay the same day counts nowhere") << "412W5 412W2 412L"
+                                                          << "1 1 412 412 1 1 412 5 | 1";
+    QTest::newRow("an older day played late counts nowhere") << "412W5 410W1"
+                                                             << "1 1 412 412 1 1 412 5 | 1";
+    QTest::newRow("consecutive days make a streak, the fewest rows the best day")
+        << "1W6 2W4 3W4"
+        << "3 3 3 3 3 3 2 4 | 3";
+    QTest::newRow("a day missed starts the streak again") << "1W6 2W4 4W5"
+                                                          << "3 3 4 4 1 2 2 4 | 3";
+    QTest::newRow("a loss or a give-up ends it") << "1W6 2L 3W5 4G2 5W7"
+                                                 << "5 3 5 5 1 1 3 5 | 5";
+}
+
+void RecordTest::daysChallengesCountOnceADay()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+
+    PlayerRecord r;
+    for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const qsizetype at = step.indexOf(QRegularExpression(QStringLiteral("[WLG]")));
+        GameEnd e;
+        e.challenge = step.left(at).toInt();
+        e.gameId = newGameId();
+        e.rows = step.mid(at + 1).toInt();
+        e.outcome = step[at] == u'W'   ? GameOutcome::Won
+                    : step[at] == u'L' ? GameOutcome::Lost
+                                       : GameOutcome::GivenUp;
+        r.add(e);
+    }
+    const DailyRecord &d = r.daily;
+    QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 | %9")
+                 .arg(d.played)
+                 .arg(d.won)
+                 .arg(d.last)
+                 .arg(d.lastWon)
+                 .arg(d.streak)
+                 .arg(d.bestStreak)
+                 .arg(d.bestDay)
+                 .arg(d.bestDayRows)
+                 .arg(r.played()),
+             expected);
+    QVERIFY(decodeRecord(encodeRecord(r)).record == r);
+}
+
+void RecordTest::daysChallengesKeptInTheFile()
+{
+    PlayerRecord r = recordOf(QStringLiteral("W2:10 L"));
+    r.add({GameOutcome::Won, 3, 9000, false, newGameId(), 7});
+    r.add({GameOutcome::Won, 4, 9000, false, newGameId(), 8});
+    QCOMPARE(r.daily.streakOn(8), 2);
+    QCOMPARE(r.daily.streakOn(9), 2);  // today's not played yet
+    QCOMPARE(r.daily.streakOn(10), 0); // yesterday's missed
+    const DecodedRecord back = decodeRecord(encodeRecord(r));
+    QCOMPARE(back.state, RecordFileState::Good);
+    QVERIFY(back.record == r);
+
+    // Figures at odds with each other, or challenges in a file of version 3, are damage.
+    const QJsonObject daily =
+        QJsonDocument::fromJson(encodeRecord(r)).object().value(QLatin1String("daily")).toObject();
+    auto changed = daily;
+    changed.insert(QLatin1String("won"), 3);
+    QCOMPARE(decodeRecord(withField(r, "daily", changed)).state, RecordFileState::Damaged);
+    changed = daily;
+    changed.insert(QLatin1String("bestDay"), 9);
+    QCOMPARE(decodeRecord(withField(r, "daily", changed)).state, RecordFileState::Damaged);
+    QCOMPARE(decodeRecord(withField(withField(r, "daily", daily), "version", 3)).state,
+             RecordFileState::Damaged);
+
+    // Version 3 knew no challenges: read as none played.
+    const PlayerRecord ordinary = recordOf(QStringLiteral("W2:10 L"));
+    const DecodedRecord older =
+        decodeRecord(withField(withField(ordinary, "version", 3), "daily", QJsonValue::Undefined));
+    QCOMPARE(older.state, RecordFileState::Good);
+    QVERIFY(older.record == ordinary);
 }
 
 QTEST_APPLESS_MAIN(RecordTest)

@@ -155,6 +155,8 @@ private slots:
     void aRestoredGameShowsTheBoardAsItWas();
     void aRestoredGameGoesOnAsTheFirstWouldHave();
     void theFileHoldsTheWholeGame();
+    void aDaysChallengeIsKeptAsOne();
+    void aPausedGameKeepsItsClockStill();
     void onlyGamesThatCouldHaveBeenPlayedAreRead_data();
     void onlyGamesThatCouldHaveBeenPlayedAreRead();
     void whatCannotBeTrustedIsSetAsideWithItsMessage_data();
@@ -225,6 +227,75 @@ void SavedGameTest::theFileHoldsTheWholeGame()
     QCOMPARE(decodeGame(encodeGame(fresh.game.snapshot())).game, fresh.game.snapshot());
 }
 
+// The day's challenge goes on as that day's, past midnight and across runs; its number comes
+// back only with its own code, and only from a file that knows challenges.
+void SavedGameTest::aDaysChallengeIsKeptAsOne()
+{
+    Game g;
+    g.clock.set(EncodeDateTime(2026, 12, 31, 23, 59, 30));
+    QCOMPARE(g.game.startChallenge(), 365);
+    QCOMPARE(g.game.combinacion, test::code("3715"));
+    g.play("1234");
+    g.clock.set(EncodeDateTime(2027, 1, 1, 0, 0, 10));
+    g.play("5678");
+    const GameSnapshot s = g.game.snapshot();
+    QCOMPARE(s.challenge, 365);
+    const QByteArray bytes = encodeGame(s);
+    QCOMPARE(decodeGame(bytes).game, s);
+
+    Game next;
+    next.game.restore(decodeGame(bytes).game);
+    QCOMPARE(next.game.challenge(), 365);
+    next.play("3715");
+    QVERIFY(next.game.fin);
+
+    const QJsonObject json = QJsonDocument::fromJson(bytes).object();
+    QCOMPARE(decodeGame(bytesOf(with(json, "challenge", 366))).state, SavedGameState::Damaged);
+    QCOMPARE(decodeGame(bytesOf(with(json, "challenge", 0))).state, SavedGameState::Damaged);
+    QCOMPARE(decodeGame(bytesOf(with(json, "version", 2))).state, SavedGameState::Damaged);
+    // A new game after it is an ordinary one again.
+    next.game.Button2Click();
+    QCOMPARE(next.game.challenge(), 0);
+}
+
+// A pause buys no time: the clock stands still through it, in this run and the next, and no
+// move is taken until the game resumes.
+void SavedGameTest::aPausedGameKeepsItsClockStill()
+{
+    Game g;
+    g.play("5678");
+    g.clock.advanceMs(5000);
+    QVERIFY(g.game.pause());
+    QVERIFY(!g.game.pause());
+    g.clock.advanceMs(60'000);
+    const GameSnapshot s = g.game.snapshot();
+    QVERIFY(s.paused && s.clockRunning);
+    QCOMPARE(s.elapsedMs, 5000);
+    QVERIFY(!g.game.Shape5DragOve(g.board.hole(2, 1), g.board.palettePeg(1)));
+    QVERIFY(!g.game.giveHint());
+    const DecodedGame back = decodeGame(encodeGame(s));
+    QCOMPARE(back.game, s);
+    QCOMPARE(
+        decodeGame(bytesOf(with(QJsonDocument::fromJson(encodeGame(s)).object(), "version", 2)))
+            .state,
+        SavedGameState::Damaged);
+
+    Game next;
+    next.game.restore(back.game);
+    QVERIFY(next.game.paused());
+    QVERIFY(!next.clock.running());
+    next.clock.advanceMs(30'000);
+    QCOMPARE(next.game.snapshot().elapsedMs, 5000);
+    QVERIFY(next.game.resume());
+    QVERIFY(next.clock.running());
+    next.clock.advanceMs(2000);
+    const GameSnapshot resumed = next.game.snapshot();
+    QVERIFY(!resumed.paused);
+    QCOMPARE(resumed.elapsedMs, 7000);
+    next.play("1234");
+    QVERIFY(next.game.fin);
+}
+
 void SavedGameTest::onlyGamesThatCouldHaveBeenPlayedAreRead_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -238,7 +309,8 @@ void SavedGameTest::onlyGamesThatCouldHaveBeenPlayedAreRead_data()
     QTest::newRow("cut short") << whole.left(whole.size() / 2) << damaged;
     QTest::newRow("another format")
         << bytesOf(with(good, "format", QStringLiteral("cromadix-record"))) << damaged;
-    QTest::newRow("a later version") << bytesOf(with(good, "version", 3)) << SavedGameState::Newer;
+    QTest::newRow("a later version")
+        << bytesOf(with(good, "version", kSavedGameVersion + 1)) << SavedGameState::Newer;
     QTest::newRow("version 1, before games had an identity")
         << bytesOf(with(with(good, "version", 1), "id", QJsonValue::Undefined))
         << SavedGameState::Good;

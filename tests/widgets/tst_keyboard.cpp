@@ -282,7 +282,8 @@ void KeyboardTest::keyTableGivesTheTooltipTheListTheMenuAndTheHelp()
     // The menu's items show the table's keys beside them.
     for (const auto &[text, action] :
          {std::pair{QStringLiteral("Mostrar símbolos en las fichas"), KeyAction::ToggleSymbols},
-          std::pair{QStringLiteral("Pista"), KeyAction::Hint}}) {
+          std::pair{QStringLiteral("Pista"), KeyAction::Hint},
+          std::pair{QStringLiteral("Pausa"), KeyAction::Pause}}) {
         QAction *item = nullptr;
         for (QAction *a : test::boardMenu(f).actions())
             if (a->text() == text)

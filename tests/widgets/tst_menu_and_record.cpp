@@ -211,12 +211,18 @@ void MenuAndRecordTest::menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay()
     ActiveWindow w;
     const QStringList inPlay = {QStringLiteral("Mostrar símbolos en las fichas"),
                                 QStringLiteral("-"),
+                                QStringLiteral("Combinación del día"),
+                                QStringLiteral("Copiar resultado (off)"),
+                                QStringLiteral("Pausa"),
                                 QStringLiteral("Pista"),
                                 QStringLiteral("Rendirse"),
                                 QStringLiteral("Estadísticas…"),
                                 QStringLiteral("Teclado…")};
     const QStringList over = {QStringLiteral("Mostrar símbolos en las fichas"),
                               QStringLiteral("-"),
+                              QStringLiteral("Combinación del día"),
+                              QStringLiteral("Copiar resultado"),
+                              QStringLiteral("Pausa (off)"),
                               QStringLiteral("Pista (off)"),
                               QStringLiteral("Rendirse (off)"),
                               QStringLiteral("Estadísticas…"),

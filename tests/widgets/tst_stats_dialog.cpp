@@ -1,3 +1,4 @@
+#include "GameId.h"
 #include "StatsDialog.h"
 #include "StatsTexts.h"
 #include "WindowFixture.h"
@@ -31,9 +32,9 @@ GameEnd won(int rows, qint64 ms, bool hint = false)
 QString shown(StatsDialog &d)
 {
     QStringList out;
-    for (const char *name :
-         {"played", "won", "lost", "givenUp", "abandoned", "withHint", "winRate", "bestTime",
-          "averageTime", "averageRows", "currentStreak", "bestStreak"}) {
+    for (const char *name : {"played", "won", "lost", "givenUp", "abandoned", "withHint", "winRate",
+                             "bestTime", "averageTime", "averageRows", "currentStreak",
+                             "bestStreak", "challenges", "dayStreak", "bestDay"}) {
         auto *label = d.findChild<QLabel *>(QLatin1String(name));
         out << (label ? label->text() : QStringLiteral("?"));
     }
@@ -58,28 +59,50 @@ private slots:
 void StatsDialogTest::showsTheFiguresOfARecord_data()
 {
     QTest::addColumn<PlayerRecord>("record");
+    QTest::addColumn<int>("today");
     QTest::addColumn<QString>("figures");
 
-    QTest::newRow("nothing yet") << PlayerRecord{}
-                                 << "0 | 0 | 0 | 0 | 0 | 0 | — | — | — | — | 0 | 0";
-    QTest::newRow("a season") << recordOf({won(4, 127'000),
-                                           {GameOutcome::Lost, kRows, 0, false, {}},
-                                           won(2, 65'000),
-                                           won(6, 30'000, true),
-                                           {GameOutcome::GivenUp, 3, 0, true, {}},
-                                           {GameOutcome::Abandoned, 1, 0, false, {}},
-                                           won(5, 3'600'000),
-                                           won(5, 200'000)})
-                              << "8 | 5 | 1 | 1 | 1 | 2 | 62,5 % | 0:01:05 | 0:13:24 | 4,4 | 2 | 2";
+    QTest::newRow("nothing yet")
+        << PlayerRecord{} << 1
+        << "0 | 0 | 0 | 0 | 0 | 0 | — | — | — | — | 0 | 0 | 0 (0 ganados) | 0 (mejor: 0) | —";
+    QTest::newRow("a season")
+        << recordOf({won(4, 127'000),
+                     {GameOutcome::Lost, kRows, 0, false, {}},
+                     won(2, 65'000),
+                     won(6, 30'000, true),
+                     {GameOutcome::GivenUp, 3, 0, true, {}},
+                     {GameOutcome::Abandoned, 1, 0, false, {}},
+                     won(5, 3'600'000),
+                     won(5, 200'000)})
+        << 1
+        << "8 | 5 | 1 | 1 | 1 | 2 | 62,5 % | 0:01:05 | 0:13:24 | 4,4 | 2 | 2 | "
+           "0 (0 ganados) | 0 (mejor: 0) | —";
+    // Challenges 410 to 412 won, 413 lost, 414 won, a replay of 414 not counted.
+    const auto day = [](int number, GameOutcome outcome, int rows) {
+        return GameEnd{outcome, rows, 60'000, false, newGameId(), number};
+    };
+    const PlayerRecord days =
+        recordOf({day(410, GameOutcome::Won, 5), day(411, GameOutcome::Won, 3),
+                  day(412, GameOutcome::Won, 4), day(413, GameOutcome::Lost, kRows),
+                  day(414, GameOutcome::Won, 6), day(414, GameOutcome::Won, 1)});
+    QTest::newRow("the days' challenges, today's won")
+        << days << 414
+        << "5 | 4 | 1 | 0 | 0 | 0 | 80,0 % | 0:01:00 | 0:01:00 | 4,5 | 1 | 3 | 5 (4 ganados) | "
+           "1 (mejor: 3) | nº 411, en 3 intentos";
+    QTest::newRow("a day missed since")
+        << days << 416
+        << "5 | 4 | 1 | 0 | 0 | 0 | 80,0 % | 0:01:00 | 0:01:00 | "
+           "4,5 | 1 | 3 | 5 (4 ganados) | 0 (mejor: 3) | nº 411, en 3 intentos";
 }
 
 void StatsDialogTest::showsTheFiguresOfARecord()
 {
     QFETCH(PlayerRecord, record);
+    QFETCH(int, today);
     QFETCH(QString, figures);
     StatsDialog d;
-    d.setRecord(recordOf({won(1, 1000)})); // replaced, not added to
-    d.setRecord(record);
+    d.setRecord(recordOf({won(1, 1000)}), 1); // replaced, not added to
+    d.setRecord(record, today);
     QCOMPARE(shown(d), figures);
     QVERIFY(d.findChild<WinsChart *>()->wins() == record.winsByRow);
     QCOMPARE(d.windowTitle(), QStringLiteral("Estadísticas"));
@@ -170,7 +193,7 @@ void StatsDialogTest::clearingAsksFirst()
     QFETCH(QString, answer);
     QFETCH(int, clears);
     StatsDialog d;
-    d.setRecord(recordOf({won(3, 1000)}));
+    d.setRecord(recordOf({won(3, 1000)}), 1);
     d.show();
     QSignalSpy spy(&d, &StatsDialog::clearConfirmed);
     // Answered with the button of that text, or Escape when there is none.
