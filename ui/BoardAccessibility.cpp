@@ -6,6 +6,7 @@
 #include "NameEdit.h"
 #include "PegColour.h"
 #include "ReaderTexts.h"
+#include "ScrollWindow.h"
 #include "TPanel.h"
 #include "TShape.h"
 #include "Tags.h"
@@ -161,13 +162,37 @@ public:
     }
 };
 
+// The main window is the frame a screen reader knows while it stands alone. Held in the scroll
+// window, it is only what that frame shows: a frame inside a frame, nameless and never active,
+// would be taken by Orca as the window the focus is in, and every focus change inside it dropped.
+class MainWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit MainWindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+    QAccessible::Role role() const override
+    {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && !widget()->isWindow())
+            return {};
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
     if (auto *announcer = qobject_cast<Announcer *>(object))
         return new NotificationAccessible(announcer);
     // A plain widget as the main window would be a filler to a screen reader, not a window.
     if (auto *window = qobject_cast<TForm1 *>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return new MainWindowAccessible(window);
+    // The frame that scrolls the window on a small screen is the window to a screen reader.
+    if (auto *frame = qobject_cast<ScrollWindow *>(object))
+        return new QAccessibleWidget(frame, QAccessible::Window);
     if (auto *peg = qobject_cast<TShape *>(object))
         return new BoardAccessible(peg, QAccessible::Graphic, [](const QWidget &w) {
             return pegName(static_cast<const TShape &>(w));
@@ -190,9 +215,10 @@ void installAccessibleRoles()
     Q_UNUSED(installed);
 }
 
-BoardAccessibility::BoardAccessibility(TForm1 &window)
-    : QObject(&window), window_(window), announcer_(Announcer::addTo(window))
+BoardAccessibility::BoardAccessibility(TForm1 &window) : QObject(&window), window_(window)
 {
+    for (Announcer *&announcer : announcers_)
+        announcer = Announcer::addTo(window);
     installAccessibleRoles();
     window_.Panel1->setAccessibleName(texts::kBoard);
     window_.Panel16->setAccessibleName(texts::kKeyColumn);
@@ -267,7 +293,12 @@ void BoardAccessibility::announceSymbols(bool shown)
 void BoardAccessibility::announce(const QString &text)
 {
     last_ = text;
-    announcer_->say(text);
+    // The one said before is hidden, silently (Orca speaks a notification only as it appears),
+    // so that one announcer at a time holds what was last said.
+    Announcer *previous = announcers_[current_];
+    current_ = (current_ + 1) % kAnnouncers;
+    previous->hide();
+    announcers_[current_]->say(text);
 }
 
 } // namespace cromadix

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <array>
+
 namespace cromadix
 {
 
@@ -13,7 +15,7 @@ class TForm1;
 // Spanish name for every peg, row, key row, the secret row, the clock and the result, read from
 // what they show when it asks (a peg that changes colour says so with Qt's NameChanged event);
 // roles for the pegs and panels; what the buttons do. Each move, check, new game and switch of
-// the symbols is also said at once, wherever the focus is, by an Announcer.
+// the symbols is also said at once, wherever the focus is, by one of a ring of Announcers.
 class BoardAccessibility : public QObject
 {
     Q_OBJECT
@@ -35,8 +37,14 @@ public:
 private:
     void announce(const QString &text);
 
+    // Orca drops a notification's appearance when a newer one of the same object is already
+    // waiting in its queue, which it is at typing speed under load; so each text appears on the
+    // next announcer of the ring, and one would be dropped only with a whole ring's worth waiting.
+    static constexpr std::size_t kAnnouncers = 8;
+
     TForm1 &window_;
-    Announcer *announcer_;
+    std::array<Announcer *, kAnnouncers> announcers_{};
+    std::size_t current_ = 0;
     QString last_;
 };
 

@@ -2,10 +2,14 @@
 
 #include "Announcer.h"
 #include "BoardAccessibility.h"
+#include "ScrollWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLabel>
+
+#include <functional>
+#include <vector>
 
 using namespace cromadix;
 using cromadix::test::Window;
@@ -25,11 +29,15 @@ QString descriptionOf(QObject *o)
 {
     return accessible(o)->text(QAccessible::Description);
 }
-// What the window last said to a screen reader: its notification's name.
+// What the window last said to a screen reader: the name of the notification showing.
 QString heard(TForm1 &f)
 {
-    auto *announcer = f.findChild<Announcer *>();
-    return announcer ? nameOf(announcer) : QStringLiteral("(no announcer)");
+    QStringList shown;
+    for (Announcer *announcer : f.findChildren<Announcer *>())
+        if (!announcer->isHidden())
+            shown << nameOf(announcer);
+    return shown.size() == 1 ? shown.front()
+                             : QStringLiteral("(%1 notifications showing)").arg(shown.size());
 }
 
 // Counts the times a widget is shown to a screen reader, which is when Orca speaks a
@@ -73,6 +81,7 @@ private slots:
     void checksWinsAndLossesAreHeard();
     void clockAndNewGameAreHeard();
     void announcementsAreNotificationsThatAppearAfreshAndDrawNothing();
+    void theFocusIsInOneNamedActiveFrameInBothForms();
 };
 
 void AccessibilityTest::pegsNamedByPlaceAndColour()
@@ -270,35 +279,103 @@ void AccessibilityTest::announcementsAreNotificationsThatAppearAfreshAndDrawNoth
     Window w;
     TForm1 &f = *w.form;
     const test::FormControls ui(f);
-    auto *announcer = f.findChild<Announcer *>();
-    QVERIFY(announcer);
-    QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
-    // Before anything is said: hidden, so the start says nothing and the window is as designed.
-    QVERIFY(announcer->isHidden());
+    const QList<Announcer *> announcers = f.findChildren<Announcer *>();
+    QVERIFY(announcers.size() > 1);
     ShowCounter shows;
-    announcer->installEventFilter(&shows);
+    for (Announcer *announcer : announcers) {
+        QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
+        // Before anything is said: hidden, so the start says nothing and the window is as
+        // designed.
+        QVERIFY(announcer->isHidden());
+        announcer->installEventFilter(&shows);
+    }
     ui.Button2->setFocus();
-    // The same text twice (the symbols on, off, on) is shown, so spoken, each time.
-    const struct {
+    // The same text twice (the symbols on, off, on) is shown, so spoken, each time; each text on
+    // another notification than the one before, as Orca drops an appearance of an object whose
+    // newer one waits in its queue. More steps than announcers: the ring comes round.
+    struct Step {
         std::function<void()> act;
         const char *said;
-    } steps[] = {
-        {[&] { test::chooseSymbols(f, true); }, "Símbolos activados"},
-        {[&] { test::chooseSymbols(f, false); }, "Símbolos desactivados"},
-        {[&] { test::chooseSymbols(f, true); }, "Símbolos activados"},
-        {[&] { w.dragPeg(w.palettePeg(2), w.hole(1, 2)); }, "Fila 1, posición 2: verde lima"},
     };
+    std::vector<Step> steps;
+    for (int round = 0; round < 3; ++round) {
+        steps.push_back({[&] { test::chooseSymbols(f, true); }, "Símbolos activados"});
+        steps.push_back({[&] { test::chooseSymbols(f, false); }, "Símbolos desactivados"});
+        steps.push_back({[&] { test::chooseSymbols(f, true); }, "Símbolos activados"});
+    }
+    steps.push_back(
+        {[&] { w.dragPeg(w.palettePeg(2), w.hole(1, 2)); }, "Fila 1, posición 2: verde lima"});
     int n = 0;
-    for (const auto &step : steps) {
+    Announcer *before = nullptr;
+    for (const Step &step : steps) {
         step.act();
         QCOMPARE(heard(f), QString::fromUtf8(step.said));
         QCOMPARE(shows.shown, ++n);
-        QVERIFY(!accessible(announcer)->state().invisible);
-        QCOMPARE(announcer->size(), QSize(0, 0));
+        Announcer *now = nullptr;
+        for (Announcer *announcer : announcers)
+            if (!announcer->isHidden())
+                now = announcer;
+        QVERIFY(now && now != before);
+        before = now;
+        QVERIFY(!accessible(now)->state().invisible);
+        QCOMPARE(now->size(), QSize(0, 0));
         // Said without taking the focus from where the player left it.
         QCOMPARE(f.focusWidget(), ui.Button2);
     }
     test::chooseSymbols(f, false);
+}
+
+// The window a screen reader takes a control to be in, as Orca finds it: the nearest ancestor
+// that is a frame or a dialog, or else the one just below the application.
+QAccessibleInterface *topLevelOf(QObject *control)
+{
+    QAccessibleInterface *at = accessible(control);
+    while (at->parent() && at->parent()->role() != QAccessible::Application &&
+           at->role() != QAccessible::Window && at->role() != QAccessible::Dialog)
+        at = at->parent();
+    return at;
+}
+
+void AccessibilityTest::theFocusIsInOneNamedActiveFrameInBothForms()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    const test::FormControls ui(f);
+    const QString title = f.windowTitle();
+    QVERIFY(title.startsWith(QStringLiteral("Cromadix")));
+    // Each form as the player would meet it: shown, active, a button with the focus.
+    const auto check = [&](QWidget &top, const char *form) {
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        ui.Button2->setFocus();
+        const QList<QWidget *> controls{ui.Button2, ui.Button6, ui.Edit1, ui.Panel14};
+        for (QWidget *control : controls) {
+            QAccessibleInterface *frame = topLevelOf(control);
+            QVERIFY2(frame->object() == &top, form);
+            QCOMPARE(frame->role(), QAccessible::Window);
+            QCOMPARE(frame->text(QAccessible::Name), title);
+            QVERIFY2(frame->state().active, form);
+        }
+        // One frame: inside it, nothing else claims to be a window, nor bears its name.
+        for (QAccessibleInterface *at = accessible(ui.Button2)->parent(); at->object() != &top;
+             at = at->parent()) {
+            QVERIFY2(at->role() != QAccessible::Window, form);
+            QVERIFY2(at->text(QAccessible::Name) != title, form);
+        }
+    };
+    check(f, "as designed");
+    {
+        ScrollWindow frame(f);
+        check(frame, "scrolled");
+        // A new name reaches the scrolled frame's title, and so the screen reader.
+        QTest::keyClicks(ui.Edit1, QStringLiteral("Ana"));
+        QCOMPARE(accessible(&frame)->text(QAccessible::Name), f.windowTitle());
+        QVERIFY(f.windowTitle() != title);
+    }
+    // Given back, the window is its own frame again.
+    QCOMPARE(accessible(&f)->role(), QAccessible::Window);
+    QCOMPARE(accessible(&f)->text(QAccessible::Name), f.windowTitle());
 }
 
 CROMADIX_WIDGET_TEST_MAIN(AccessibilityTest)
