@@ -21,6 +21,10 @@ inline QString notified(const QString &text)
     return QStringLiteral("notification ") + text;
 }
 
+// How to play by keys, as the game first says it.
+inline const QString kKeysShort =
+    QStringLiteral("1 a 8 colocan, Intro comprueba, P pista, F1 ayuda, Mayús+F10 menú");
+
 class ScreenReaderSuite : public E2ETest
 {
 public:
@@ -82,6 +86,11 @@ protected:
         // Orca has met the window once it names it.
         qsizetype at = 0;
         QVERIFY2(spi.waitForSpeech(QStringLiteral("Cromadix"), 0, &at), qPrintable(said()));
+        // The palette, where the keys play, heard with how to play by keys in one sentence; the
+        // player types once that is said.
+        QString missing;
+        QVERIFY2(heardInOrder({QStringLiteral("Paleta panel"), kKeysShort}, &at, &missing),
+                 qPrintable(missing + QStringLiteral(" not heard in:\n") + said()));
 
         const QStringList colours{QStringLiteral("rojo"),     QStringLiteral("verde lima"),
                                   QStringLiteral("azul"),     QStringLiteral("fucsia"),
@@ -106,7 +115,6 @@ protected:
         typed << QStringLiteral("Return");
         expected << notified(QStringLiteral("Fila 1: "));
         E2E_REQUIRE(h.keys(typed));
-        QString missing;
         QVERIFY2(heardInOrder(expected, &at, &missing),
                  qPrintable(missing + QStringLiteral(" not heard in:\n") + said()));
         QVERIFY2(spi.spoken()[at].contains(QStringLiteral("Fila 2 en juego")),
@@ -115,32 +123,61 @@ protected:
         for (int row = 2;; ++row) {
             QVERIFY2(row <= 12, "the hints did not win in twelve rows");
             E2E_REQUIRE(h.keys({QStringLiteral("p"), QStringLiteral("Return")}));
-            QVERIFY2(heardInOrder({notified(QStringLiteral("Fila %1, posición 1: ").arg(row))}, &at,
-                                  &missing),
+            // The hint as a hint, then the row's keys: the next row, or the end of the game.
+            QVERIFY2(heardInOrder({notified(QStringLiteral("Pista: ")),
+                                   notified(QStringLiteral("Fila %1: ").arg(row))},
+                                  &at, &missing),
                      qPrintable(missing + QStringLiteral(" not heard in:\n") + said()));
-            // The row's keys at once, or the win's box, read by Orca as it opens.
-            const std::optional<QString> result =
-                spi.waitForSpeech(QStringList{notified(QStringLiteral("Fila %1: ").arg(row)),
-                                              QStringLiteral("ENHORABUENA")},
-                                  at, &at);
-            QVERIFY2(result, qPrintable(said()));
-            if (!result->contains(QStringLiteral("ENHORABUENA")) &&
-                !result->contains(QStringLiteral("4 verdes"))) {
-                QVERIFY2(result->contains(QStringLiteral("Fila %1 en juego").arg(row + 1)),
-                         qPrintable(*result));
+            const QString result = spi.spoken()[at];
+            if (!result.contains(QStringLiteral("4 verdes"))) {
+                QVERIFY2(result.contains(QStringLiteral("Fila %1 en juego").arg(row + 1)),
+                         qPrintable(result));
                 continue;
             }
+            // The end in the order a player needs it: the row's keys, then the box as it opens,
+            // its text once; the code once it is closed, without the box's text again.
             const qulonglong box = h.waitForMessageBox(QStringLiteral("win box"));
             E2E_REQUIRE(box);
-            QVERIFY2(spi.waitForSpeech(QStringLiteral("ENHORABUENA"), 0), qPrintable(said()));
+            QVERIFY2(
+                heardInOrder({QStringLiteral("alert Cromadix"), QStringLiteral("LO CONSEGUISTE"),
+                              QStringLiteral("Aceptar push button")},
+                             &at, &missing),
+                qPrintable(missing + QStringLiteral(" not heard in:\n") + said()));
             E2E_REQUIRE(h.closeWithReturn(QStringLiteral("win box closed"), box));
-            const std::optional<QString> won =
-                spi.waitForSpeech(notified(QStringLiteral("Fila %1: 4 verdes").arg(row)));
-            QVERIFY2(won, qPrintable(said()));
-            QVERIFY2(spi.waitForSpeech(QStringLiteral("Combinación secreta: "), 0),
-                     qPrintable(said()));
+            const std::optional<QString> code =
+                spi.waitForSpeech(notified(QStringLiteral("Combinación secreta: ")), at, &at);
+            QVERIFY2(code, qPrintable(said()));
+            QVERIFY2(!code->contains(QStringLiteral("ENHORABUENA")), qPrintable(*code));
+            QCOMPARE(spi.spoken().filter(QStringLiteral("LO CONSEGUISTE")).size(), 1);
             break;
         }
+    }
+
+    // After a win: Tab from the palette onto "Guardar foto de la partida", heard, and Return,
+    // which saves the photo and says where.
+    void savePhotoByKeys()
+    {
+        // No window manager gives the board the keyboard back after the box: the test does.
+        E2E_REQUIRE(h.focusMainWindow());
+        qsizetype at = spi.spoken().size();
+        for (int tab = 0;; ++tab) {
+            QVERIFY2(tab < 8,
+                     qPrintable(QStringLiteral("Tab never reached the photo button:\n") + said()));
+            E2E_REQUIRE(h.keys({QStringLiteral("Tab")}));
+            const std::optional<QString> heard =
+                spi.waitForSpeech(QStringLiteral("push button"), at, &at);
+            QVERIFY2(heard, qPrintable(said()));
+            ++at;
+            if (heard->contains(QStringLiteral("Guardar foto de la partida")))
+                break;
+        }
+        E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
+        const std::optional<QString> saved =
+            spi.waitForSpeech(notified(QStringLiteral("Foto guardada: ")), at, &at);
+        QVERIFY2(saved, qPrintable(said()));
+        QVERIFY2(saved->contains(QStringLiteral(".bmp, en la carpeta ")) &&
+                     saved->contains(QStringLiteral("fotos")),
+                 qPrintable(*saved));
     }
 
     AtSpiSession spi;

@@ -62,6 +62,8 @@ void ScreenReaderScrolledTest::orcaSpeaksEveryKeyAtTypingSpeedAndTheWin()
 {
     E2E_REQUIRE(!QTest::currentTestFailed());
     winByKeysAtTypingSpeed();
+    E2E_REQUIRE(!QTest::currentTestFailed());
+    savePhotoByKeys();
 }
 
 QTEST_GUILESS_MAIN(ScreenReaderScrolledTest)
