@@ -52,6 +52,18 @@ inline const QString kRowChecked = QStringLiteral("Fila %1: %2");
 inline const QString kSymbolsOn = QStringLiteral("Símbolos activados");
 inline const QString kSymbolsOff = QStringLiteral("Símbolos desactivados");
 inline const QString kNewGame = QStringLiteral("Partida nueva");
+// The colours a hint put in the row: "Pista: azul, rojo, amarillo, naranja".
+inline const QString kHint = QStringLiteral("Pista: %1");
+// "Intro" on a row not yet full, and "Retroceso" on an empty one.
+inline const QString kOnePegMissing = QStringLiteral("Falta 1 ficha");
+inline const QString kPegsMissing = QStringLiteral("Faltan %1 fichas");
+inline const QString kRowEmpty = QStringLiteral("La fila %1 está vacía");
+// The photo saved: its file's name, then its folder.
+inline const QString kPhotoSaved = QStringLiteral("Foto guardada: %1, en la carpeta %2");
+// How to play by keys, heard once a game as the palette first takes the focus; the whole list is
+// under "Teclado…" and in the help.
+inline const QString kKeysShort =
+    QStringLiteral("1 a 8 colocan, Intro comprueba, P pista, F1 ayuda, Mayús+F10 menú");
 
 // What the buttons do, for a screen reader.
 inline const QString kCheckHelp = QStringLiteral("Comprueba la fila en juego (Intro)");

@@ -22,7 +22,9 @@ Announcer *Announcer::addTo(QWidget &window)
 
 void Announcer::say(const QString &text)
 {
-    setText(text);
+    static quint64 spoken = 0;
+    said_ = text;
+    order_ = ++spoken;
     // A notification is spoken when it appears: hidden first, so that the same text twice (two
     // rows with the same keys) is heard twice.
     hide();

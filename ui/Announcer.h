@@ -22,7 +22,16 @@ public:
 
     void say(const QString &text);
     // The last text said; empty before the first.
-    QString lastSaid() const { return text(); }
+    QString lastSaid() const { return said_; }
+    // When it last spoke, counted over every announcer: the latest has the highest number; 0
+    // before the first.
+    quint64 order() const { return order_; }
+
+private:
+    // Kept here rather than as the label's text, whose every change would be one more event in
+    // the screen reader's queue, which Orca prunes when it grows long.
+    QString said_;
+    quint64 order_ = 0;
 };
 
 } // namespace cromadix

@@ -6,6 +6,7 @@
 #include "NameEdit.h"
 #include "PegColour.h"
 #include "ReaderTexts.h"
+#include "ScrollWindow.h"
 #include "TPanel.h"
 #include "TShape.h"
 #include "Tags.h"
@@ -13,7 +14,11 @@
 #include "Uinicio.h"
 
 #include <QAccessibleWidget>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+
+#include <utility>
 
 namespace cromadix
 {
@@ -119,6 +124,8 @@ QString panelName(const TPanel &panel)
     return {};
 }
 
+constexpr char kReaderDescription[] = "readerDescription";
+
 // Pegs and panels are named when a screen reader asks, from what they show then; a name set on
 // the widget itself comes first.
 class BoardAccessible : public QAccessibleWidget
@@ -132,6 +139,10 @@ public:
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return name_(*widget());
+        // A description of its own for a screen reader, even an empty one, before the tooltip.
+        if (const QVariant told = widget()->property(kReaderDescription);
+            t == QAccessible::Description && told.isValid())
+            return told.toString();
         return QAccessibleWidget::text(t);
     }
 
@@ -161,13 +172,37 @@ public:
     }
 };
 
+// The main window is the frame a screen reader knows while it stands alone. Held in the scroll
+// window, it is only what that frame shows: a frame inside a frame, nameless and never active,
+// would be taken by Orca as the window the focus is in, and every focus change inside it dropped.
+class MainWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit MainWindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+    QAccessible::Role role() const override
+    {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && !widget()->isWindow())
+            return {};
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
     if (auto *announcer = qobject_cast<Announcer *>(object))
         return new NotificationAccessible(announcer);
     // A plain widget as the main window would be a filler to a screen reader, not a window.
     if (auto *window = qobject_cast<TForm1 *>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return new MainWindowAccessible(window);
+    // The frame that scrolls the window on a small screen is the window to a screen reader.
+    if (auto *frame = qobject_cast<ScrollWindow *>(object))
+        return new QAccessibleWidget(frame, QAccessible::Window);
     if (auto *peg = qobject_cast<TShape *>(object))
         return new BoardAccessible(peg, QAccessible::Graphic, [](const QWidget &w) {
             return pegName(static_cast<const TShape &>(w));
@@ -190,13 +225,15 @@ void installAccessibleRoles()
     Q_UNUSED(installed);
 }
 
-BoardAccessibility::BoardAccessibility(TForm1 &window)
-    : QObject(&window), window_(window), announcer_(Announcer::addTo(window))
+BoardAccessibility::BoardAccessibility(TForm1 &window) : QObject(&window), window_(window)
 {
+    for (Announcer *&announcer : announcers_)
+        announcer = Announcer::addTo(window);
     installAccessibleRoles();
     window_.Panel1->setAccessibleName(texts::kBoard);
     window_.Panel16->setAccessibleName(texts::kKeyColumn);
     window_.Panel14->setAccessibleName(texts::kPalette);
+    tellKeys(true);
 
     window_.board_.label3->accessibleName = [](const QString &caption) {
         return texts::kClock.arg(caption.isEmpty() ? texts::kClockNotStarted : caption);
@@ -237,11 +274,77 @@ void BoardAccessibility::announceMove(const QStringList &before)
             changed << after[i];
     if (!changed.isEmpty())
         announce(changed.join(QStringLiteral(". ")));
+    tellKeys(false);
+}
+
+QStringList BoardAccessibility::coloursInPlay(const QString &none) const
+{
+    QStringList colours;
+    if (BoardControl *row = window_.game.panelActual)
+        for (int p = 1; p <= kCodeLength; ++p)
+            if (auto *hole = static_cast<TShape *>(findByTag(*row, holeTag(p))))
+                colours << colourWord(hole->colour(), none);
+    return colours;
+}
+
+void BoardAccessibility::announceHint()
+{
+    announce(texts::kHint.arg(coloursInPlay(texts::kEmptyPeg).join(QStringLiteral(", "))));
+    tellKeys(false);
+}
+
+void BoardAccessibility::announceRowIncomplete()
+{
+    if (!window_.game.inPlay())
+        return;
+    const QStringList colours = coloursInPlay({});
+    const auto missing = colours.count(QString());
+    if (missing == 1)
+        announce(texts::kOnePegMissing);
+    else if (missing > 1)
+        announce(texts::kPegsMissing.arg(missing));
+}
+
+void BoardAccessibility::announceRowEmpty()
+{
+    if (window_.game.inPlay() && coloursInPlay({}).count(QString()) == kCodeLength)
+        announce(texts::kRowEmpty.arg(window_.game.tirada));
+}
+
+void BoardAccessibility::announceEnd()
+{
+    if (auto *keys = static_cast<TPanel *>(findByTag(*window_.Panel16, checking_));
+        keys && checking_ >= 1)
+        announce(texts::kRowChecked.arg(checking_).arg(keysOf(*keys)));
+    endTold_ = true;
+}
+
+void BoardAccessibility::announcePhotoSaved(const QString &file)
+{
+    const QFileInfo saved(file);
+    announce(texts::kPhotoSaved.arg(saved.fileName(), QDir::toNativeSeparators(saved.path())));
+}
+
+void BoardAccessibility::announcePhotoFailed(const QString &why)
+{
+    announce(why);
+}
+
+void BoardAccessibility::tellKeys(bool tell)
+{
+    window_.Panel14->setProperty(kReaderDescription, tell ? texts::kKeysShort : QString());
 }
 
 void BoardAccessibility::announceCheck(int n)
 {
     const GameController &game = window_.game;
+    tellKeys(false);
+    checking_ = 0;
+    // The row and the box were told as it opened: the code alone is left.
+    if (std::exchange(endTold_, false) && !window_.Label2->isHidden()) {
+        announce(panelName(*window_.Panel15));
+        return;
+    }
     QStringList parts;
     if (auto *keys = static_cast<TPanel *>(findByTag(*window_.Panel16, n)); keys && n >= 1)
         parts << texts::kRowChecked.arg(n).arg(keysOf(*keys));
@@ -256,6 +359,8 @@ void BoardAccessibility::announceCheck(int n)
 
 void BoardAccessibility::announceNewGame()
 {
+    tellKeys(true);
+    endTold_ = false;
     announce(texts::kNewGame + QStringLiteral(". ") + texts::kRowInPlay.arg(window_.game.tirada));
 }
 
@@ -267,7 +372,9 @@ void BoardAccessibility::announceSymbols(bool shown)
 void BoardAccessibility::announce(const QString &text)
 {
     last_ = text;
-    announcer_->say(text);
+    // The one said before stays shown: hiding it would be one more event in Orca's queue.
+    current_ = (current_ + 1) % kAnnouncers;
+    announcers_[current_]->say(text);
 }
 
 } // namespace cromadix

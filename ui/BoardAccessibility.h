@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <array>
+
 namespace cromadix
 {
 
@@ -13,7 +15,7 @@ class TForm1;
 // Spanish name for every peg, row, key row, the secret row, the clock and the result, read from
 // what they show when it asks (a peg that changes colour says so with Qt's NameChanged event);
 // roles for the pegs and panels; what the buttons do. Each move, check, new game and switch of
-// the symbols is also said at once, wherever the focus is, by an Announcer.
+// the symbols is also said at once, wherever the focus is, by one of a ring of Announcers.
 class BoardAccessibility : public QObject
 {
     Q_OBJECT
@@ -26,7 +28,22 @@ public:
     void announceMove(const QStringList &before);
     // After "Comprobar" on row n: its keys, then the next row, or the code and the result.
     void announceCheck(int n);
+    // The row about to be checked, so that the end of the game, told as its box opens, starts
+    // with that row's keys.
+    void checking(int row) { checking_ = row; }
+    // As the end-of-game box opens, which screen readers read as it appears: the checked row's
+    // keys before it; the code follows once the box is closed (see announceCheck).
+    void announceEnd();
+    // A hint: the colours it put in the row, as one sentence.
+    void announceHint();
+    // "Intro" on a row not yet full: how many pegs it lacks.
+    void announceRowIncomplete();
+    // "Retroceso" on a row with nothing to take back.
+    void announceRowEmpty();
     void announceNewGame();
+    // The photo saved, by its file's name and folder; or why it was not.
+    void announcePhotoSaved(const QString &file);
+    void announcePhotoFailed(const QString &why);
     void announceSymbols(bool shown);
     // A notice of the window's own ("Resultado copiado", "En pausa"), said as it stands.
     void announceNotice(const QString &text) { announce(text); }
@@ -36,9 +53,20 @@ public:
 
 private:
     void announce(const QString &text);
+    // The palette tells its keys (kKeysShort) until the game's first move, then nothing.
+    void tellKeys(bool tell);
+    QStringList coloursInPlay(const QString &none) const;
+
+    // Orca drops a notification's appearance when a newer one of the same object is already
+    // waiting in its queue, which it is at typing speed under load; so each text appears on the
+    // next announcer of the ring, and one would be dropped only with a whole ring's worth waiting.
+    static constexpr std::size_t kAnnouncers = 32;
 
     TForm1 &window_;
-    Announcer *announcer_;
+    std::array<Announcer *, kAnnouncers> announcers_{};
+    std::size_t current_ = 0;
+    int checking_ = 0;
+    bool endTold_ = false; // the row and the box told, the code still to say
     QString last_;
 };
 

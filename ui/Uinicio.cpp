@@ -480,6 +480,7 @@ void TForm1::FormShow()
 void TForm1::Button1Click()
 {
     const int row = game.tirada;
+    accessibility_->checking(row);
     game.Button1Click();
     accessibility_->announceCheck(row);
     focusHome();
@@ -514,9 +515,16 @@ void TForm1::Button3Click()
     // reason is told rather than the missing folder.
     const int folderError = recreateMissingFolder(path);
     const QString file = photoFilePath(path, Edit1->text(), stamp);
-    if (folderError)
-        throw PhotoError(file, qt_error_string(folderError));
-    savePhoto(picture, file);
+    try {
+        if (folderError)
+            throw PhotoError(file, qt_error_string(folderError));
+        savePhoto(picture, file);
+    } catch (const PhotoError &error) {
+        // Heard before its box, which a screen reader reads only as its title and button.
+        accessibility_->announcePhotoFailed(error.text());
+        throw;
+    }
+    accessibility_->announcePhotoSaved(file);
     Button3->hide();
     Button4->show();
     focusHome();
@@ -614,6 +622,8 @@ void TForm1::dragDrop(TShape &target, TShape &source)
 
 void TForm1::ShowMessage(const QString &text)
 {
+    // The row's keys are heard before the box, which a screen reader reads as it opens.
+    accessibility_->announceEnd();
     if (options_.messageBox)
         options_.messageBox(text);
     else

@@ -60,6 +60,8 @@ void TForm1::runKey(KeyMatch key)
         // Pressed as the button itself, and only while it can be.
         if (Button1->isEnabled() && Button1->isVisible())
             Button1->click();
+        else
+            accessibility_->announceRowIncomplete();
         break;
     case KeyAction::Hint:
         hintChosen();
@@ -153,6 +155,8 @@ void TForm1::takeBack()
     if (game.takeBackColour()) {
         Panel14->setFocus();
         accessibility_->announceMove(before);
+    } else {
+        accessibility_->announceRowEmpty();
     }
 }
 

@@ -141,12 +141,11 @@ RecordStore &TForm1::recordStore() const
 }
 
 // As a move from the keys: the palette, where the keyboard plays, takes the focus, and a
-// screen reader hears which holes changed.
+// screen reader hears the colours the hint chose.
 void TForm1::hintChosen()
 {
-    const QStringList before = accessibility_->rowInPlay();
     if (game.giveHint())
-        accessibility_->announceMove(before);
+        accessibility_->announceHint();
     focusHome();
 }
 

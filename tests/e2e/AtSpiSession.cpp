@@ -47,6 +47,32 @@ bool groupAlive(qint64 group)
     return false;
 }
 
+// How to run Orca where it sees no other process: Orca refuses to start while another "orca" of
+// the same user runs ("Another screen reader process is already running"), and a blind
+// developer always has one. So it runs as the first process of a PID namespace of its own, with
+// a /proc of its own, where its check finds only itself; never with --replace, which would kill
+// the developer's screen reader. Root makes the namespaces itself; another user through a user
+// namespace with the same uid. Empty when neither can be made here: Orca then runs as it is.
+QStringList isolated()
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        return {};
+    QStringList command{unshare};
+    if (::geteuid() != 0)
+        command << QStringLiteral("--user") << QStringLiteral("--map-current-user");
+    // Everything Orca starts in there ends with it, and it ends with the test (see
+    // endWithTestProgram).
+    command << QStringLiteral("--pid") << QStringLiteral("--fork") << QStringLiteral("--mount-proc")
+            << QStringLiteral("--kill-child");
+    QProcess probe;
+    probe.start(command.front(), command.mid(1) << QStringLiteral("true"));
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+        return {};
+    return command;
+}
+
 } // namespace
 
 AtSpiSession::~AtSpiSession()
@@ -191,6 +217,12 @@ AtSpiSession::waitForEvent(const std::function<bool(const QJsonObject &)> &match
     return std::nullopt;
 }
 
+bool AtSpiSession::screenReaderCanBeIsolated()
+{
+    static const bool can = !isolated().isEmpty();
+    return can;
+}
+
 bool AtSpiSession::startScreenReader(QString *error)
 {
     const QString orca = QStandardPaths::findExecutable(QStringLiteral("orca"));
@@ -215,12 +247,15 @@ bool AtSpiSession::startScreenReader(QString *error)
     // Through a wrapper that has Orca write its log a line at a time.
     const QString log = dir_->filePath(QStringLiteral("orca.log"));
     env.insert(QStringLiteral("CROMADIX_ORCA_LOG"), log);
-    orca_.setProgram(python());
-    orca_.setArguments({QFileInfo(QStringLiteral(CROMADIX_E2E_ATSPI_PROBE))
-                            .dir()
-                            .filePath(QStringLiteral("orca_line_log.py")),
-                        QStringLiteral("--user-prefs=") + prefs,
-                        QStringLiteral("--debug-file=") + log});
+    QStringList command = screenReaderCanBeIsolated() ? isolated() : QStringList();
+    isolated_ = !command.isEmpty();
+    command << python()
+            << QFileInfo(QStringLiteral(CROMADIX_E2E_ATSPI_PROBE))
+                   .dir()
+                   .filePath(QStringLiteral("orca_line_log.py"))
+            << QStringLiteral("--user-prefs=") + prefs << QStringLiteral("--debug-file=") + log;
+    orca_.setProgram(command.takeFirst());
+    orca_.setArguments(command);
     orca_.setProcessEnvironment(env);
     orca_.setProcessChannelMode(QProcess::MergedChannels);
     endWithTestProgram(orca_);
@@ -293,7 +328,12 @@ std::optional<QString> AtSpiSession::waitForSpeech(const QStringList &anyOf, qsi
 void AtSpiSession::stop()
 {
     if (orca_.state() != QProcess::NotRunning) {
-        orca_.terminate();
+        // unshare passes no SIGTERM on, and its log is written a line at a time: when isolated,
+        // Orca ends with its namespace, killed with it.
+        if (isolated_)
+            orca_.kill();
+        else
+            orca_.terminate();
         if (!orca_.waitForFinished(5000)) {
             orca_.kill();
             orca_.waitForFinished(5000);

@@ -48,8 +48,11 @@ public:
 
     // The screen reader itself, Orca, on this session's buses, with a debug log of all it would
     // say (no sound device is needed: Orca logs each utterance whether or not speech-dispatcher
-    // answers). Its settings live in a folder of the session's own.
+    // answers). Its settings live in a folder of the session's own; it runs in a PID namespace
+    // of its own where one can be made, blind to any other Orca on the machine.
     bool startScreenReader(QString *error);
+    // Whether a PID namespace can be made here for it (root, or user namespaces allowed).
+    static bool screenReaderCanBeIsolated();
     // Every utterance so far, one a line, in order ("SPEECH OUTPUT: '...'" in its log).
     QStringList spoken() const;
     // The first utterance after the `from`th one that contains `text`, waiting up to timeoutMs;
@@ -61,6 +64,9 @@ public:
                                          qsizetype *at = nullptr, int timeoutMs = 20000) const;
     // Orca's whole log, kept beside the screenshots.
     QString screenReaderLog() const;
+    // Whether Orca runs where it sees no other process (see startScreenReader), so that another
+    // Orca of the same user does not stop it.
+    bool screenReaderIsolated() const { return isolated_; }
 
 private:
     std::optional<QJsonObject> nextLine(int timeoutMs);
@@ -72,6 +78,7 @@ private:
     QProcess orca_;
     QString address_;
     qint64 group_ = 0;
+    bool isolated_ = false;
     QList<QJsonObject> tree_;
     QByteArray pending_;
     QString transcript_;

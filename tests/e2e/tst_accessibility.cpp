@@ -155,7 +155,8 @@ void AccessibilityTest::screenReaderReadsTheBoardAndHearsAGameWon()
         for (const QString &s : e.hasNot)
             QVERIFY2(!states(*n).contains(s), qPrintable(QString::fromUtf8(e.name) + ": " + s));
     }
-    QVERIFY(field(*spi.node(QStringLiteral("Paleta")), "description").contains("Retroceso"));
+    // How to play by keys, in one sentence, until the first move.
+    QVERIFY(field(*spi.node(QStringLiteral("Paleta")), "description").contains("Intro comprueba"));
     QCOMPARE(field(*spi.node(QStringLiteral("Comprobar")), "description"),
              QStringLiteral("Comprueba la fila en juego (Intro)"));
 
@@ -203,12 +204,19 @@ void AccessibilityTest::screenReaderReadsTheBoardAndHearsAGameWon()
         });
         QVERIFY2(heard, qPrintable(spi.transcript()));
         if (field(*heard, "type") == kNameChanged) {
+            // The row's keys as the box opens; the code once it is closed.
+            const std::optional<QJsonObject> result = spi.waitForEvent(announced(saysRow));
+            QVERIFY2(result, qPrintable(spi.transcript()));
+            QCOMPARE(field(*result, "name"), QStringLiteral("Fila %1: 4 verdes").arg(row));
             const qulonglong box = h.waitForMessageBox(QStringLiteral("win box"));
             E2E_REQUIRE(box);
             E2E_REQUIRE(h.closeWithReturn(QStringLiteral("win box closed"), box));
-            const std::optional<QJsonObject> result = spi.waitForEvent(announced(saysRow));
-            QVERIFY2(result, qPrintable(spi.transcript()));
-            said = field(*result, "name");
+            const std::optional<QJsonObject> code =
+                spi.waitForEvent(announced([](const QString &text) {
+                    return text.startsWith(QStringLiteral("Combinación secreta: "));
+                }));
+            QVERIFY2(code, qPrintable(spi.transcript()));
+            said = field(*code, "name");
             break;
         }
         said = field(*heard, "name");
@@ -218,10 +226,7 @@ void AccessibilityTest::screenReaderReadsTheBoardAndHearsAGameWon()
     QStringList colours;
     for (int peg : guess)
         colours << kColourNames[peg];
-    QVERIFY2(said.contains(QStringLiteral("4 verdes. Combinación secreta: ") +
-                           colours.join(QStringLiteral(", "))),
-             qPrintable(said));
-    QVERIFY2(said.contains(QStringLiteral("¡¡¡ LO CONSEGUISTE !!!")), qPrintable(said));
+    QCOMPARE(said, QStringLiteral("Combinación secreta: ") + colours.join(QStringLiteral(", ")));
 }
 
 QTEST_GUILESS_MAIN(AccessibilityTest)

@@ -2,127 +2,31 @@
 // debug log recording every utterance, and the game played by keys alone while the focus stays
 // where the keys leave it; then the help and the statistics, opened by keys and read as they
 // open. The checks are on what Orca says, not on the events under it.
-#include "AtSpiSession.h"
-#include "E2ETest.h"
-
-#include <QFile>
+#include "ScreenReaderSuite.h"
 
 using namespace cromadix::e2e;
 
-class ScreenReaderTest : public E2ETest
+class ScreenReaderTest : public ScreenReaderSuite
 {
     Q_OBJECT
-    AtSpiSession spi;
 
 public:
-    ScreenReaderTest() : E2ETest(QStringLiteral("screen_reader")) {}
-
-protected:
-    bool launchGame() override;
-    void endGame() override;
+    ScreenReaderTest() : ScreenReaderSuite(QStringLiteral("screen_reader")) {}
 
 private slots:
-    void orcaSpeaksEveryMoveCheckAndTheWin();
+    void orcaSpeaksEveryKeyAtTypingSpeedAndTheWin();
     void orcaReadsTheHelpAndTheStatistics();
 };
 
-bool ScreenReaderTest::launchGame()
-{
-    QString error;
-    if (!spi.start(h.x().environment(), &error) || !spi.startScreenReader(&error)) {
-        GameHarness::fail(error);
-        return false;
-    }
-    h.setExtraEnvironment(spi.gameEnvironment());
-    return h.launch();
-}
-
-void ScreenReaderTest::endGame()
-{
-    QFile log(h.shotsFolder() + QStringLiteral("/orca.log"));
-    if (log.open(QIODevice::WriteOnly))
-        log.write(spi.screenReaderLog().toUtf8());
-    h.shutDown();
-    spi.stop();
-}
-
-namespace
-{
-
-// How Orca 43 says a notification (its own words, in English under the C locale it is given):
-// what the game announces, not the focus's description read again.
-QString notified(const QString &text)
-{
-    return QStringLiteral("notification ") + text;
-}
-
-} // namespace
-
-void ScreenReaderTest::orcaSpeaksEveryMoveCheckAndTheWin()
+void ScreenReaderTest::orcaSpeaksEveryKeyAtTypingSpeedAndTheWin()
 {
     E2E_REQUIRE(!QTest::currentTestFailed());
-    const auto said = [&] { return spi.spoken().join(QLatin1Char('\n')); };
-    E2E_REQUIRE(h.parkPointer() && h.focusMainWindow());
-    // Orca has met the window once it names it.
-    qsizetype at = 0;
-    QVERIFY2(spi.waitForSpeech(QStringLiteral("Cromadix"), 0, &at), qPrintable(said()));
-
-    // A peg placed and taken back by key, heard while the focus stays on the palette.
-    E2E_REQUIRE(h.keys({QStringLiteral("3")}));
-    QVERIFY2(spi.waitForSpeech(notified(QStringLiteral("Fila 1, posición 1: azul")), at, &at),
-             qPrintable(said()));
-    E2E_REQUIRE(h.keys({QStringLiteral("BackSpace")}));
-    QVERIFY2(spi.waitForSpeech(notified(QStringLiteral("Fila 1, posición 1: vacío")), at, &at),
-             qPrintable(said()));
-
-    // A row of four by hand, checked: its keys are heard, and the next row.
-    E2E_REQUIRE(h.keys(
-        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
-    QVERIFY2(spi.waitForSpeech(notified(QStringLiteral("Fila 1, posición 4: fucsia")), at, &at),
-             qPrintable(said()));
-    E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
-    const std::optional<QString> checked =
-        spi.waitForSpeech(notified(QStringLiteral("Fila 1: ")), at, &at);
-    QVERIFY2(checked, qPrintable(said()));
-    QVERIFY2(checked->contains(QStringLiteral("Fila 2 en juego")), qPrintable(*checked));
-
-    // Then hints and Return until the code is found (within twelve rows): every hint is heard,
-    // and so is the win's box.
-    for (int row = 2;; ++row) {
-        QVERIFY2(row <= 12, "the hints did not win in twelve rows");
-        E2E_REQUIRE(h.keys({QStringLiteral("p")}));
-        QVERIFY2(
-            spi.waitForSpeech(notified(QStringLiteral("Fila %1, posición 1: ").arg(row)), at, &at),
-            qPrintable(said()));
-        E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
-        // The row's keys at once, or first the win's box, read by Orca as it opens.
-        const std::optional<QString> result =
-            spi.waitForSpeech(QStringList{notified(QStringLiteral("Fila %1: ").arg(row)),
-                                          QStringLiteral("ENHORABUENA")},
-                              at, &at);
-        QVERIFY2(result, qPrintable(said()));
-        if (!result->contains(QStringLiteral("ENHORABUENA"))) {
-            QVERIFY2(result->contains(QStringLiteral("Fila %1 en juego").arg(row + 1)),
-                     qPrintable(*result));
-            continue;
-        }
-        const qsizetype winAt = at;
-        const qulonglong box = h.waitForMessageBox(QStringLiteral("win box"));
-        E2E_REQUIRE(box);
-        E2E_REQUIRE(h.closeWithReturn(QStringLiteral("win box closed"), box));
-        // After it, the row's four greens and the code.
-        const std::optional<QString> won =
-            spi.waitForSpeech(notified(QStringLiteral("Fila %1: 4 verdes").arg(row)), winAt);
-        QVERIFY2(won, qPrintable(said()));
-        QVERIFY2(won->contains(QStringLiteral("Combinación secreta: ")), qPrintable(*won));
-        break;
-    }
+    winByKeysAtTypingSpeed();
 }
 
 void ScreenReaderTest::orcaReadsTheHelpAndTheStatistics()
 {
     E2E_REQUIRE(!QTest::currentTestFailed());
-    const auto said = [&] { return spi.spoken().join(QLatin1Char('\n')); };
     E2E_REQUIRE(h.parkPointer() && h.focusMainWindow());
     qsizetype at = 0;
     QVERIFY2(spi.waitForSpeech(QStringLiteral("Cromadix"), 0, &at), qPrintable(said()));

@@ -2,10 +2,14 @@
 
 #include "Announcer.h"
 #include "BoardAccessibility.h"
+#include "ScrollWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLabel>
+
+#include <functional>
+#include <vector>
 
 using namespace cromadix;
 using cromadix::test::Window;
@@ -25,11 +29,21 @@ QString descriptionOf(QObject *o)
 {
     return accessible(o)->text(QAccessible::Description);
 }
-// What the window last said to a screen reader: its notification's name.
+// The notification that appeared last.
+Announcer *latest(TForm1 &f)
+{
+    Announcer *last = nullptr;
+    for (Announcer *announcer : f.findChildren<Announcer *>())
+        if (!announcer->isHidden() && (!last || announcer->order() > last->order()))
+            last = announcer;
+    return last;
+}
+
+// What the window last said to a screen reader: that notification's name.
 QString heard(TForm1 &f)
 {
-    auto *announcer = f.findChild<Announcer *>();
-    return announcer ? nameOf(announcer) : QStringLiteral("(no announcer)");
+    Announcer *last = latest(f);
+    return last ? nameOf(last) : QStringLiteral("(nothing said)");
 }
 
 // Counts the times a widget is shown to a screen reader, which is when Orca speaks a
@@ -41,6 +55,26 @@ struct ShowCounter : QObject {
         shown += e->type() == QEvent::Show;
         return false;
     }
+};
+
+// Every announcement in the order it appears, each with the number of end-of-game boxes opened
+// before it.
+struct HeardLog : QObject {
+    HeardLog(TForm1 &f, const QStringList &boxes) : boxes_(boxes)
+    {
+        for (Announcer *announcer : f.findChildren<Announcer *>())
+            announcer->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            said << std::make_pair(nameOf(o), boxes_.size());
+        return false;
+    }
+    QList<std::pair<QString, qsizetype>> said;
+
+private:
+    const QStringList &boxes_;
 };
 
 // Guesses made of the code's own colours, to give each score: exact and near counts.
@@ -73,6 +107,8 @@ private slots:
     void checksWinsAndLossesAreHeard();
     void clockAndNewGameAreHeard();
     void announcementsAreNotificationsThatAppearAfreshAndDrawNothing();
+    void theFocusIsInOneNamedActiveFrameInBothForms();
+    void whatCannotBeDoneAndHintsAreHeard();
 };
 
 void AccessibilityTest::pegsNamedByPlaceAndColour()
@@ -110,8 +146,8 @@ void AccessibilityTest::panelsLabelsAndButtonsNamedAndRoled()
     QCOMPARE(nameOf(ui.Panel16), QStringLiteral("Pistas"));
     QCOMPARE(nameOf(ui.Panel14), QStringLiteral("Paleta"));
     QVERIFY(accessible(ui.Panel14)->state().focusable);
-    // Until the first move the palette describes its keys (its tooltip).
-    QVERIFY(descriptionOf(ui.Panel14).contains(QStringLiteral("Retroceso")));
+    // Until the first move the palette tells its keys, in short.
+    QVERIFY(descriptionOf(ui.Panel14).contains(QStringLiteral("Intro comprueba")));
     QCOMPARE(nameOf(ui.Panel15), QStringLiteral("Combinación secreta: oculta"));
     QCOMPARE(nameOf(ui.Label3), QStringLiteral("Tiempo: sin empezar"));
     QCOMPARE(nameOf(ui.Edit1), QStringLiteral("Nombre del jugador"));
@@ -211,9 +247,11 @@ void AccessibilityTest::checksWinsAndLossesAreHeard()
     QVERIFY(!accessible(w.row(2))->state().invisible);
     QCOMPARE(heard(f), QStringLiteral("Fila 1: 1 negra. Fila 2 en juego"));
 
-    // The win: the keys, the code and the result, as one announcement.
+    // The win: as its box opens, the row's keys (the box is read by the screen reader itself);
+    // after it, the code, never the box's text again.
     QVERIFY(accessible(ui.Label2)->state().invisible);
     w.fillRow(code.constData());
+    HeardLog log(f, w.messages);
     w.click(ui.Button1);
     QString colours;
     const char *names[] = {"rojo",     "verde lima", "azul",   "fucsia",
@@ -226,24 +264,74 @@ void AccessibilityTest::checksWinsAndLossesAreHeard()
     QVERIFY(!nameOf(ui.Label2).contains(QLatin1Char('\n')));
     QCOMPARE(descriptionOf(ui.Label2), QStringLiteral("Resultado de la partida"));
     QVERIFY(!accessible(ui.Button3)->state().invisible);
-    const QString said = heard(f);
-    QVERIFY2(said.startsWith(QStringLiteral("Fila 2: 4 verdes. Combinación secreta: ") + colours +
-                             QStringLiteral(". ")),
-             qPrintable(said));
-    QVERIFY(said.contains(QStringLiteral("LO CONSEGUISTE")));
+    QCOMPARE(w.messages.size(), 1);
+    QVERIFY(w.messages.front().contains(QStringLiteral("LO CONSEGUISTE")));
+    const QList<std::pair<QString, qsizetype>> won{
+        {QStringLiteral("Fila 2: 4 verdes"), 0},
+        {QStringLiteral("Combinación secreta: ") + colours, 1}};
+    QCOMPARE(log.said, won);
 
     // A loss is announced the same way.
     Window lost;
     const QByteArray miss = guessFor(lost.code(), "xxxx");
-    for (int n = 1; n <= kRows; ++n) {
+    for (int n = 1; n < kRows; ++n) {
         lost.fillRow(miss.constData());
         lost.click(lost.ui().Button1);
     }
-    const QString last = heard(*lost.form);
-    QVERIFY2(last.startsWith(QStringLiteral("Fila %1: ninguna. Combinación secreta: ").arg(kRows)),
-             qPrintable(last));
-    QVERIFY(last.endsWith(QStringLiteral("¡¡¡ Fallaste %1 intentos !!!").arg(kRows)));
-    QCOMPARE(lost.view().lastAnnouncement(), last);
+    lost.fillRow(miss.constData());
+    HeardLog lostLog(*lost.form, lost.messages);
+    lost.click(lost.ui().Button1);
+    QCOMPARE(lostLog.said.size(), 2);
+    QCOMPARE(lostLog.said[0],
+             std::make_pair(QStringLiteral("Fila %1: ninguna").arg(kRows), qsizetype(0)));
+    QVERIFY2(lostLog.said[1].first.startsWith(QStringLiteral("Combinación secreta: ")),
+             qPrintable(lostLog.said[1].first));
+    QVERIFY(!lostLog.said[1].first.contains(QStringLiteral("Fallaste")));
+    QCOMPARE(lostLog.said[1].second, 1);
+    QCOMPARE(lost.view().lastAnnouncement(), lostLog.said[1].first);
+}
+
+void AccessibilityTest::whatCannotBeDoneAndHintsAreHeard()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    const test::FormControls ui(f);
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const QString keysShort =
+        QStringLiteral("1 a 8 colocan, Intro comprueba, P pista, F1 ayuda, Mayús+F10 menú");
+    // Until the game's first move the palette tells how to play by keys, in one short sentence;
+    // the whole list stays its tooltip.
+    QCOMPARE(descriptionOf(ui.Panel14), keysShort);
+    QVERIFY(ui.Panel14->toolTip().contains(QStringLiteral("Retroceso")));
+    const struct {
+        const char *typed;
+        const char *heard;
+    } steps[] = {
+        {"R", "Faltan 4 fichas"},
+        {"B", "La fila 1 está vacía"},
+        {"12", "Fila 1, posición 2: verde lima"},
+        {"R", "Faltan 2 fichas"},
+        {"3R", "Falta 1 ficha"},
+        {"BBB", "Fila 1, posición 1: vacío"},
+        {"B", "La fila 1 está vacía"},
+    };
+    for (const auto &step : steps) {
+        w.keys(step.typed);
+        QCOMPARE(heard(f), QString::fromUtf8(step.heard));
+    }
+    // Told once: after the first move, nothing in front of the next one.
+    QCOMPARE(descriptionOf(ui.Panel14), QString());
+    // A hint: its colours in one sentence, read from the row it filled.
+    w.key(Qt::Key_P);
+    QStringList colours;
+    for (int p = 1; p <= kCodeLength; ++p)
+        colours << nameOf(w.hole(1, p)).section(QStringLiteral(": "), 1);
+    QCOMPARE(heard(f), QStringLiteral("Pista: ") + colours.join(QStringLiteral(", ")));
+    QVERIFY(!colours.contains(QStringLiteral("vacío")));
+    // A new game tells the keys again, once.
+    w.click(ui.Button2);
+    QCOMPARE(descriptionOf(ui.Panel14), keysShort);
 }
 
 void AccessibilityTest::clockAndNewGameAreHeard()
@@ -270,35 +358,100 @@ void AccessibilityTest::announcementsAreNotificationsThatAppearAfreshAndDrawNoth
     Window w;
     TForm1 &f = *w.form;
     const test::FormControls ui(f);
-    auto *announcer = f.findChild<Announcer *>();
-    QVERIFY(announcer);
-    QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
-    // Before anything is said: hidden, so the start says nothing and the window is as designed.
-    QVERIFY(announcer->isHidden());
+    const QList<Announcer *> announcers = f.findChildren<Announcer *>();
+    QVERIFY(announcers.size() > 1);
     ShowCounter shows;
-    announcer->installEventFilter(&shows);
+    for (Announcer *announcer : announcers) {
+        QCOMPARE(accessible(announcer)->role(), QAccessible::Notification);
+        // Before anything is said: hidden, so the start says nothing and the window is as
+        // designed.
+        QVERIFY(announcer->isHidden());
+        announcer->installEventFilter(&shows);
+    }
     ui.Button2->setFocus();
-    // The same text twice (the symbols on, off, on) is shown, so spoken, each time.
-    const struct {
+    // The same text twice (the symbols on, off, on) is shown, so spoken, each time; each text on
+    // another notification than the one before, as Orca drops an appearance of an object whose
+    // newer one waits in its queue. More steps than announcers: the ring comes round.
+    struct Step {
         std::function<void()> act;
         const char *said;
-    } steps[] = {
-        {[&] { test::chooseSymbols(f, true); }, "Símbolos activados"},
-        {[&] { test::chooseSymbols(f, false); }, "Símbolos desactivados"},
-        {[&] { test::chooseSymbols(f, true); }, "Símbolos activados"},
-        {[&] { w.dragPeg(w.palettePeg(2), w.hole(1, 2)); }, "Fila 1, posición 2: verde lima"},
     };
+    std::vector<Step> steps;
+    for (int round = 0; round < 12; ++round) {
+        steps.push_back({[&] { test::chooseSymbols(f, true); }, "Símbolos activados"});
+        steps.push_back({[&] { test::chooseSymbols(f, false); }, "Símbolos desactivados"});
+        steps.push_back({[&] { test::chooseSymbols(f, true); }, "Símbolos activados"});
+    }
+    steps.push_back(
+        {[&] { w.dragPeg(w.palettePeg(2), w.hole(1, 2)); }, "Fila 1, posición 2: verde lima"});
     int n = 0;
-    for (const auto &step : steps) {
+    Announcer *before = nullptr;
+    for (const Step &step : steps) {
         step.act();
         QCOMPARE(heard(f), QString::fromUtf8(step.said));
         QCOMPARE(shows.shown, ++n);
-        QVERIFY(!accessible(announcer)->state().invisible);
-        QCOMPARE(announcer->size(), QSize(0, 0));
+        Announcer *now = latest(f);
+        QVERIFY(now && now != before);
+        before = now;
+        QVERIFY(!accessible(now)->state().invisible);
+        QCOMPARE(now->size(), QSize(0, 0));
         // Said without taking the focus from where the player left it.
         QCOMPARE(f.focusWidget(), ui.Button2);
     }
     test::chooseSymbols(f, false);
+}
+
+// The window a screen reader takes a control to be in, as Orca finds it: the nearest ancestor
+// that is a frame or a dialog, or else the one just below the application.
+QAccessibleInterface *topLevelOf(QObject *control)
+{
+    QAccessibleInterface *at = accessible(control);
+    while (at->parent() && at->parent()->role() != QAccessible::Application &&
+           at->role() != QAccessible::Window && at->role() != QAccessible::Dialog)
+        at = at->parent();
+    return at;
+}
+
+void AccessibilityTest::theFocusIsInOneNamedActiveFrameInBothForms()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    const test::FormControls ui(f);
+    const QString title = f.windowTitle();
+    QVERIFY(title.startsWith(QStringLiteral("Cromadix")));
+    // Each form as the player would meet it: shown, active, a button with the focus.
+    const auto check = [&](QWidget &top, const char *form) {
+        top.show();
+        QApplication::setActiveWindow(&top);
+        QVERIFY(QTest::qWaitForWindowActive(&top));
+        ui.Button2->setFocus();
+        const QList<QWidget *> controls{ui.Button2, ui.Button6, ui.Edit1, ui.Panel14};
+        for (QWidget *control : controls) {
+            QAccessibleInterface *frame = topLevelOf(control);
+            QVERIFY2(frame->object() == &top, form);
+            QCOMPARE(frame->role(), QAccessible::Window);
+            QCOMPARE(frame->text(QAccessible::Name), title);
+            QVERIFY2(frame->state().active, form);
+        }
+        // One frame: inside it, nothing else claims to be a window, nor bears its name.
+        for (QAccessibleInterface *at = accessible(ui.Button2)->parent(); at->object() != &top;
+             at = at->parent()) {
+            QVERIFY2(at->role() != QAccessible::Window, form);
+            QVERIFY2(at->text(QAccessible::Name) != title, form);
+        }
+    };
+    check(f, "as designed");
+    {
+        ScrollWindow frame(f);
+        check(frame, "scrolled");
+        // A new name reaches the scrolled frame's title, and so the screen reader.
+        QTest::keyClicks(ui.Edit1, QStringLiteral("Ana"));
+        QCOMPARE(accessible(&frame)->text(QAccessible::Name), f.windowTitle());
+        QVERIFY(f.windowTitle() != title);
+    }
+    // Given back, the window is its own frame again.
+    QCOMPARE(accessible(&f)->role(), QAccessible::Window);
+    QCOMPARE(accessible(&f)->text(QAccessible::Name), f.windowTitle());
 }
 
 CROMADIX_WIDGET_TEST_MAIN(AccessibilityTest)

@@ -83,6 +83,10 @@ void FoldersTest::removedFolderIsMadeAgainBySave()
     QVERIFY2(!box.seen, qPrintable(box.text));
     QCOMPARE(QDir(WindowView(f).photosPath()).entryList(QDir::Files), QStringList{kPhoto});
     QVERIFY(ui.Button3->isHidden());
+    // A screen reader hears where it went.
+    QCOMPARE(WindowView(f).lastAnnouncement(),
+             QStringLiteral("Foto guardada: %1, en la carpeta %2")
+                 .arg(kPhoto, QDir::toNativeSeparators(WindowView(f).photosPath())));
 }
 
 void FoldersTest::folderThatCannotBeMadeAgainGivesTheRealReason_data()
@@ -120,6 +124,8 @@ void FoldersTest::folderThatCannotBeMadeAgainGivesTheRealReason()
     expectErrorBox(box, PhotoError(photo, qt_error_string(error)).text());
     QVERIFY(!box.text.contains(qt_error_string(ENOENT)));
     QVERIFY(ui.Button3->isVisible());
+    // A screen reader hears the reason as the box opens, not only the box's title.
+    QCOMPARE(WindowView(f).lastAnnouncement(), box.text);
 
     // Mended, the next press makes the folder and saves.
     if (obstacle == Obstacle::AboveIsAFile) {

@@ -272,12 +272,12 @@ void MenuAndRecordTest::hintAndReturnAloneWinTheGame()
     w.keys("8");
     while (!game.fin) {
         QVERIFY2(game.tirada <= kRows, "the board's rows were not enough for the hints");
-        const int n = game.tirada;
         w.key(Qt::Key_P);
         QCOMPARE(inconsistency(w), QString());
         QVERIFY(w.ui().Button1->isEnabled());
-        QVERIFY2(w.view().lastAnnouncement().startsWith(QStringLiteral("Fila %1, posición").arg(n)),
+        QVERIFY2(w.view().lastAnnouncement().startsWith(QStringLiteral("Pista: ")),
                  qPrintable(w.view().lastAnnouncement()));
+        QVERIFY(!w.view().lastAnnouncement().contains(QStringLiteral("vacío")));
         w.key(Qt::Key_Return);
     }
     const int rows = game.tirada;
@@ -315,7 +315,9 @@ void MenuAndRecordTest::givingUpEndsTheGameAsTheLossDoes()
         QCOMPARE(static_cast<TShape &>(ui.Panel15->child(i)).colour(),
                  WindowView(f).game().combinacion[std::size_t(i)]);
     QVERIFY(!ui.Timer1->isActive());
-    QVERIFY(WindowView(f).lastAnnouncement().contains(QStringLiteral("Te rendiste")));
+    // The box is read by the screen reader as it opens; after it, the code alone is said.
+    QVERIFY2(WindowView(f).lastAnnouncement().startsWith(QStringLiteral("Combinación secreta: ")),
+             qPrintable(WindowView(f).lastAnnouncement()));
 
     // Frozen: neither the mouse, nor the keys, nor a hint move a colour.
     const Code row2 = rowCode(w, 2);
