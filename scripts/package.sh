@@ -5,6 +5,7 @@
 # packs it with CPack.
 #   CROMADIX_PACKAGE_BUILD  the build folder (default build-package/)
 #   CROMADIX_DIST           where the package goes (default dist/)
+#   CROMADIX_CMAKE_ARGS     more CMake settings, such as the publisher's addresses (README, Install)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 setup_for=package
@@ -16,7 +17,7 @@ dist=${CROMADIX_DIST:-$root/dist}
 # members, the files' dates, the resources compiled in) is the commit's date, or, outside a git
 # checkout, the date of the newest changelog entry.
 if ! SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null); then
-    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$root/packaging/changelog" -S Timestamp)
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$root/packaging/changelog.in" -S Timestamp)
 fi
 export SOURCE_DATE_EPOCH
 umask 022
@@ -32,7 +33,7 @@ cmake -S "$root" -B "$build" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DB
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
     -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Svg=ON \
-    -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON >/dev/null
+    -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON ${CROMADIX_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 # CPack keeps its staging folder beside the package; stage in the build folder, keep only the .deb.
