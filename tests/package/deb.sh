@@ -58,8 +58,8 @@ for path in ./usr/games/cromadix \
     ./usr/share/doc/cromadix/changelog.Debian.gz; do
     grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/cromadix/copyright |
-    grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/cromadix/copyright)
+grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" <<<"$copyright" ||
     fail "the copyright file is not in the machine-readable format"
 
 # The program as installed: no search path for libraries of its own, no compilers' notes, and
@@ -72,7 +72,9 @@ program=$unpacked/usr/games/cromadix
 ! readelf -d "$program" | grep -E '\((RUNPATH|RPATH)\)' || fail "the program carries a library search path"
 ! readelf -S -W "$program" | grep -qF ' .comment ' || fail "the program keeps its .comment section"
 build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
-dpkg-deb --contents "$dbgsym" | grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ||
+# (Listed first: grep -q ending the pipe early would make dpkg-deb fail under pipefail.)
+dbgsym_contents=$(dpkg-deb --contents "$dbgsym")
+grep -qF "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" <<<"$dbgsym_contents" ||
     fail "the -dbgsym package has no symbols for build-id $build_id"
 desktop-file-validate "$unpacked/usr/share/applications/io.github.cromadix.Cromadix.desktop" ||
     fail "desktop-file-validate rejects the packaged entry"
