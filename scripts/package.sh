@@ -1,45 +1,53 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the game into dist/. Installs what building needs when it is
-# missing (apt-get, through sudo when not root), configures the game alone in Release into
-# build-package/ (installed under /usr, the program in /usr/games, as Debian places games) and
-# packs it with CPack.
+# Builds the Debian source and binary packages from debian/ with dpkg-buildpackage, into dist/:
+# the .deb, its -dbgsym, and the source package (.dsc, .orig.tar.xz, .debian.tar.xz). Installs
+# what building needs when it is missing (apt-get, through sudo when not root). The sources are
+# copied first into a folder of their own (the files git tracks, with their changes, or the whole
+# tree outside a checkout), where the upstream tarball is made from them, so the checkout is left
+# as it was.
 #   CROMADIX_PACKAGE_BUILD  the build folder (default build-package/)
-#   CROMADIX_DIST           where the package goes (default dist/)
+#   CROMADIX_DIST           where the packages go (default dist/)
+#   CROMADIX_NO_SETUP       set: install nothing (a chroot holding the build-dependencies alone)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-setup_for=package
-source "$root/scripts/setup.sh"
+if [ -z "${CROMADIX_NO_SETUP:-}" ]; then
+    setup_for=package
+    source "$root/scripts/setup.sh"
+fi
 build=${CROMADIX_PACKAGE_BUILD:-$root/build-package}
 dist=${CROMADIX_DIST:-$root/dist}
-
-# The same commit gives the same package: every time stamp that would go into it (the archive's
-# members, the files' dates, the resources compiled in) is the commit's date, or, outside a git
-# checkout, the date of the newest changelog entry.
-if ! SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null); then
-    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$root/packaging/changelog" -S Timestamp)
-fi
-export SOURCE_DATE_EPOCH
 umask 022
 
-# Debian's own compiler and linker flags, with every hardening feature it offers; asked for from
-# the source folder, whose path they map away (-ffile-prefix-map) as they map the build folder's.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cxxflags="$(cd "$root" && dpkg-buildflags --get CXXFLAGS) $(cd "$root" && dpkg-buildflags --get CPPFLAGS)"
-cxxflags+=" -ffile-prefix-map=$build=."
-ldflags=$(dpkg-buildflags --get LDFLAGS)
-# The test tools are refused outright, so a game that came to need them fails here.
-cmake -S "$root" -B "$build" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
-    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Svg=ON \
-    -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
+version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+upstream=${version%-*}
+# The changelog's date is every time stamp in the packages (dpkg-buildpackage exports it too).
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
 
-# CPack keeps its staging folder beside the package; stage in the build folder, keep only the .deb.
-rm -rf "$build/cpack"
-(cd "$build" && cpack -G DEB -B "$build/cpack")
+rm -rf "$build"
+src=$build/cromadix-$upstream
+mkdir -p "$src"
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$root" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+        tar --null -T - -cf -) | tar -xf - -C "$src"
+else
+    (cd "$root" && tar --exclude='./build*' --exclude=./dist --exclude=./.git -cf - .) |
+        tar -xf - -C "$src"
+fi
+
+# The upstream tarball: the sources without debian/, the same bytes for the same sources.
+tar -C "$build" --exclude="cromadix-$upstream/debian" --sort=name --mtime="@$SOURCE_DATE_EPOCH" \
+    --owner=0 --group=0 --numeric-owner --mode=go-w -cf - "cromadix-$upstream" |
+    xz -6 -T1 >"$build/cromadix_$upstream.orig.tar.xz"
+
+(cd "$src" && dpkg-buildpackage -us -uc -j"$(nproc)")
+
 mkdir -p "$dist"
-for deb in "$build"/cpack/*.deb; do
-    mv -f "$deb" "$dist/"
-    echo "$dist/$(basename "$deb")"
+rm -f "$dist"/cromadix*
+for f in "$build"/cromadix_"$version"_*.deb "$build"/cromadix-dbgsym_"$version"_*.*deb \
+    "$build/cromadix_$version.dsc" "$build/cromadix_$version.debian.tar.xz" \
+    "$build/cromadix_$upstream.orig.tar.xz"; do
+    mv -f "$f" "$dist/"
+    echo "$dist/$(basename "$f")"
 done

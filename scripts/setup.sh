@@ -3,7 +3,7 @@
 # configures and builds. Sourced by play.sh, test.sh and package.sh.
 #   play     building and running the game; builds the game alone into build/, without the tests
 #   test     that, the test tools and what the package checks need; builds everything into build/
-#   package  that of play, and what CPack needs to build the Debian package; builds nothing
+#   package  that of play, and what dpkg-buildpackage needs for the Debian packages; builds nothing
 set -euo pipefail
 
 # Building and running the game: compiler, CMake, Qt, the X protocol's headers (a window destroyed
@@ -13,8 +13,8 @@ play_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     fonts-wine qt6-translations-l10n
 )
-# Building the Debian package: dpkg-shlibdeps, and file, which CPack asks what is a program.
-package_packages=(dpkg-dev file)
+# Building the Debian packages: dpkg-buildpackage and debhelper.
+package_packages=(dpkg-dev debhelper xz-utils)
 # The tests: an X server and its tools, pictures, X11 headers (RandR's too), clang for the fuzzer,
 # Qt SVG for the scalable icon, the validators of the installed files and of the package, and two
 # Wayland compositors (weston; sway with wtype, its virtual keyboard).

@@ -49,17 +49,19 @@ void drawPeg(QPainter &p, QPointF centre, qreal radius, const QColor &colour)
 
 } // namespace
 
-QImage windowIcon(int pixels)
+QImage windowIcon(int pixels, IconGround ground)
 {
-    QImage image(pixels, pixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    const bool clear = ground == IconGround::Clear;
+    QImage image = clear ? blank(pixels, pixels) : QImage(pixels, pixels, QImage::Format_RGB32);
+    if (!clear)
+        image.fill(Qt::white);
     {
         Drawing d(image);
         d.painter.scale(pixels / kIconUnits, pixels / kIconUnits);
         for (const IconPeg &peg : kIconPegs)
             drawPeg(d.painter, peg.centre, kIconPegRadius, peg.colour);
     }
-    return image.convertToFormat(QImage::Format_RGB888);
+    return image.convertToFormat(clear ? QImage::Format_ARGB32 : QImage::Format_RGB888);
 }
 
 QByteArray windowIconSvg()
@@ -95,10 +97,6 @@ QByteArray windowIconSvg()
         w.writeEndElement();
     }
     w.writeEndElement(); // defs
-    w.writeEmptyElement(QStringLiteral("rect"));
-    w.writeAttribute(QStringLiteral("width"), number(kIconUnits));
-    w.writeAttribute(QStringLiteral("height"), number(kIconUnits));
-    w.writeAttribute(QStringLiteral("fill"), QStringLiteral("#ffffff"));
     n = 0;
     for (const IconPeg &peg : kIconPegs) {
         w.writeEmptyElement(QStringLiteral("circle"));

@@ -66,7 +66,7 @@ QList<std::pair<QString, QImage>> pngPictures()
     for (const int size : kThemeIconSizes)
         pictures.append(
             {kThemeIconPath.arg(QStringLiteral("%1x%1").arg(size), QStringLiteral("png")),
-             windowIcon(size)});
+             windowIcon(size, IconGround::Clear)});
     QList<QImage> list;
     for (const auto &draw : listImages)
         list.append(draw());

@@ -25,7 +25,7 @@ fail() {
 }
 
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
 # The metainfo together with the desktop entry and the icons it leads to.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
 
@@ -45,8 +45,11 @@ file -b "$share/icons/hicolor/scalable/apps/$id.svg" | grep -q "SVG" ||
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
     man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || fail "man cannot render $manual"
 [ -z "$warnings" ] || fail "man warns about $manual: $warnings"
-# mandoc is stricter about the header: a date it cannot read (not ISO) is a warning there.
-lint=$(zcat "$manual" | mandoc -Tlint -W warning 2>&1) || fail "mandoc -Tlint warns: $lint"
+# mandoc is stricter, down to its style notes: long lines, a date it cannot read.
+lint=$(zcat "$manual" | mandoc -Tlint 2>&1) || fail "mandoc -Tlint notes: $lint"
+[ -z "$lint" ] || fail "mandoc -Tlint notes: $lint"
+# Paths and words are never split at a line's end.
+zcat "$manual" | grep -qx '\.hy 0' || fail "the manual page lets words be hyphenated"
 # Every name the record can be set aside under is listed (the words record/RecordStore.cpp uses).
 kinds=$(sed -n '/^QString asideKind(/,/^}/s/^ *return QStringLiteral("\([a-z]*\)");$/\1/p' \
     "$(dirname "$0")/../../record/RecordStore.cpp")
@@ -59,6 +62,29 @@ done
 # Only the game's own words: no other game's trademark among the keywords.
 for file in "$entry" "$metainfo"; do
     ! grep -qi 'mastermind' "$file" || fail "$file names a commercial game"
+done
+
+# The publisher's addresses, set once in the build's cache, in every installed file that names them.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+copyright=$share/doc/cromadix/copyright
+while read -r address files; do
+    value=$(cached "$address")
+    [ "$address" != CROMADIX_DONATION_HOST ] || value="http://$value/pay.html"
+    [ -n "$value" ] || fail "$address is not in the build's cache"
+    for file in $files; do
+        path=${!file}
+        (zcat -f "$path" | grep -qF -- "$value") || fail "$path does not name $address ($value)"
+    done
+done <<'TABLE'
+CROMADIX_HOMEPAGE metainfo manual
+CROMADIX_BUGTRACKER metainfo manual
+CROMADIX_VCS_BROWSER metainfo
+CROMADIX_SCREENSHOTS_URL metainfo
+CROMADIX_CONTACT metainfo copyright changelog
+CROMADIX_DONATION_HOST metainfo
+TABLE
+for file in "$metainfo" "$manual" "$copyright" "$changelog"; do
+    ! (zcat -f "$file" | grep -q '@[A-Z_]*@') || fail "$file keeps an unconfigured @NAME@"
 done
 
 grep -q "<release version=\"$version\" " "$metainfo" ||

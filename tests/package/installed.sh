@@ -4,10 +4,13 @@
 # game as an unprivileged player under Xvfb (E2E_TEST) and removes the package again, whatever
 # happened. Needs root, or sudo without a password: otherwise it is skipped (77), saying why.
 # The package is installed for the whole machine, so one run at a time holds a lock.
-# usage: installed.sh DIST E2E_TEST
+# The package's own autopkgtest (debian/tests/play) runs too, on the installed package, as the
+# same player.
+# usage: installed.sh DIST E2E_TEST SOURCE_DIR
 set -euo pipefail
 dist=$1
 e2e=$2
+source_dir=$3
 id=io.github.cromadix.Cromadix
 player=65534 # nobody: no home, no rights over /usr
 
@@ -89,3 +92,11 @@ fi
 
 "${as_root[@]}" env CROMADIX_INSTALLED_ENTRY="$entry" CROMADIX_INSTALLED_GAME=/usr/games/cromadix \
     CROMADIX_PLAYER_UID=$player "$e2e" || fail "the installed game did not play as expected"
+
+# What autopkgtest runs on a Debian machine: the installed game won by keys under xvfb-run.
+autopkgtest_tmp=$(mktemp -d)
+chown "$player:$player" "$autopkgtest_tmp" 2>/dev/null || "${as_root[@]}" chown "$player:$player" "$autopkgtest_tmp"
+"${as_root[@]}" setpriv --reuid="$player" --regid="$player" --clear-groups \
+    env -i PATH=/usr/bin:/bin AUTOPKGTEST_TMP="$autopkgtest_tmp" \
+    sh "$source_dir/debian/tests/play" || fail "the autopkgtest debian/tests/play failed"
+"${as_root[@]}" rm -rf "$autopkgtest_tmp"

@@ -158,8 +158,8 @@ class PicturesTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void iconIsOpaqueWithEachPegInItsCorner_data();
-    void iconIsOpaqueWithEachPegInItsCorner();
+    void iconHasEachPegInItsCorner_data();
+    void iconHasEachPegInItsCorner();
     void scalableIconDrawsAsTheWindowIcon_data();
     void scalableIconDrawsAsTheWindowIcon();
     void listImagesAreSixteenPixelsWithCrispAlpha_data();
@@ -174,7 +174,7 @@ private slots:
     void helpPictureIsOpaqueRgbAtItsSize();
 };
 
-void PicturesTest::iconIsOpaqueWithEachPegInItsCorner_data()
+void PicturesTest::iconHasEachPegInItsCorner_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("size");
@@ -206,7 +206,7 @@ void PicturesTest::iconIsOpaqueWithEachPegInItsCorner_data()
                 << file << size << p.at << p.hue << p.minValue << p.maxValue;
 }
 
-void PicturesTest::iconIsOpaqueWithEachPegInItsCorner()
+void PicturesTest::iconHasEachPegInItsCorner()
 {
     QFETCH(QString, file);
     QFETCH(int, size);
@@ -217,10 +217,12 @@ void PicturesTest::iconIsOpaqueWithEachPegInItsCorner()
 
     const QImage icon = loaded(file);
     QCOMPARE(icon.size(), QSize(size, size));
-    QVERIFY(!icon.hasAlphaChannel());
+    // The window's icon is the designed white square; the theme's stand on whatever shows them.
+    const bool theme = file.contains(QLatin1String("/hicolor/"));
+    QCOMPARE(icon.hasAlphaChannel(), theme);
     const int last = size - 1;
     for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
-        QCOMPARE(icon.pixel(corner), kWhite);
+        QCOMPARE(icon.pixel(corner), theme ? QRgb(0) : kWhite);
 
     const QColor peg = icon.pixelColor((at * size / 48).toPoint());
     QVERIFY2(peg.value() >= minValue && peg.value() <= maxValue, qPrintable(peg.name()));
@@ -253,8 +255,11 @@ void PicturesTest::scalableIconDrawsAsTheWindowIcon()
     svg.render(&painter);
     painter.end();
 
-    const QImage png = loaded(themeIcon(QStringLiteral("%1x%1").arg(size), "png"))
-                           .convertToFormat(QImage::Format_RGB32);
+    QImage png(size, size, QImage::Format_RGB32);
+    png.fill(Qt::black); // the same ground under the clear PNG
+    QPainter onBlack(&png);
+    onBlack.drawImage(0, 0, loaded(themeIcon(QStringLiteral("%1x%1").arg(size), "png")));
+    onBlack.end();
     int far = 0;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {

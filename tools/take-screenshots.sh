@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the screenshot taker and rewrites resources/screenshots/ from the main window, for the
+# software centres (the AppStream data lists them). Run it by hand after the window's look
+# changes, look at the pictures, and check them in.
+#
+# usage: tools/take-screenshots.sh
+#   CROMADIX_BUILD  build folder to use (default: build/ at the top of the repository)
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/build-tool.sh"
+build_tool take_screenshots
+# The taker sets its own platform, locale, time zone and folders: the pictures come out the same
+# whoever runs them.
+"$build/tools/take_screenshots" "$root/resources/screenshots"
