@@ -7,13 +7,12 @@
 //   --grab FILE  also writes the grab of the window that the parts are cut from.
 
 #include "Board.h"
-#include "DonationLink.h"
-#include "FolderOpener.h"
 #include "HelpDrawing.h"
 #include "ImageButton.h"
 #include "Layout.h"
 #include "PegColour.h"
 #include "Rules.h"
+#include "ScriptedWindow.h"
 #include "Startup.h"
 #include "TPanel.h"
 #include "TShape.h"
@@ -26,7 +25,6 @@
 #include <QDateTime>
 #include <QFontInfo>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -44,6 +42,9 @@ namespace
 {
 
 using namespace helppicture;
+using scripted::fail;
+using scripted::named;
+using scripted::ScriptedWindow;
 
 // ---------------------------------------------------------------------------------------------
 // The position shown: the code, three scored rows and the fourth waiting, a minute and two
@@ -64,20 +65,6 @@ const QColor kBackground(214, 214, 214);
 
 constexpr QSize kPictureSize{608, 628};
 
-// Openers that go nowhere: composing the picture must open nothing on the desktop.
-struct NoFolders : FolderOpener {
-    bool openFolder(const QString &) override { return true; }
-};
-struct NoUrls : UrlOpener {
-    bool openUrl(const QUrl &) override { return true; }
-};
-
-[[noreturn]] void fail(const char *what)
-{
-    std::fprintf(stderr, "compose_help: %s\n", what);
-    std::exit(1);
-}
-
 TShape &pegTagged(TPanel &panel, int tag)
 {
     BoardControl *found = findByTag(panel, tag);
@@ -94,14 +81,6 @@ TPanel &rowTagged(TPanel &panel, int tag)
     return static_cast<TPanel &>(*found);
 }
 
-template <typename T> T &named(const QWidget &form, const char *name)
-{
-    T *found = form.findChild<T *>(QLatin1String(name));
-    if (!found)
-        fail("a control is missing from the window");
-    return *found;
-}
-
 // The window's controls the position is played on and the picture is cut from.
 struct Controls {
     explicit Controls(const TForm1 &form)
@@ -109,72 +88,21 @@ struct Controls {
           Panel15(named<TPanel>(form, "Panel15")), Panel16(named<TPanel>(form, "Panel16")),
           Label1(named<TextLabel>(form, "Label1")), Label3(named<QLabel>(form, "Label3")),
           Button1(named<ImageButton>(form, "Button1")),
-          Button2(named<ImageButton>(form, "Button2")),
-          Button5(named<ImageButton>(form, "Button5")), Timer1(named<QTimer>(form, "Timer1"))
+          Button2(named<ImageButton>(form, "Button2")), Button5(named<ImageButton>(form, "Button5"))
     {
     }
     TPanel &Panel1, &Panel14, &Panel15, &Panel16;
     TextLabel &Label1;
     QLabel &Label3;
     ImageButton &Button1, &Button2, &Button5;
-    QTimer &Timer1;
 };
 
-// The draws that give kCode.
-class DrawsOfTheCode : public IndexSource
-{
-public:
-    void Randomize() override {}
-    int next(int n) override
-    {
-        if (next_ >= picks_.size() || picks_[next_] >= n)
-            fail("the window drew more codes than the position's");
-        return picks_[next_++];
-    }
-
-private:
-    const std::vector<int> picks_ = picksDrawing(kPalette, kCode);
-    std::size_t next_ = 0;
-};
-
-// The palette key (1..8) of the peg that holds |colour|.
-int paletteKeyOf(const Controls &c, TColor colour)
-{
-    for (int i = 0; i < c.Panel14.childCount(); ++i) {
-        const BoardControl &peg = c.Panel14.child(i);
-        if (peg.colour() == colour)
-            return peg.tag();
-    }
-    fail("the palette lacks a colour the position needs");
-}
-
-void pressKey(QWidget &form, Qt::Key key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
-                    QString(QChar(u'0' + (key - Qt::Key_0))));
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(&form, &press);
-    QApplication::sendEvent(&form, &release);
-}
-
-// Plays the position as a player at the keyboard would: the guesses' colours by their palette
-// keys, the check button, a tick of the clock; then shows the code, which the help talks about.
-void playPosition(TForm1 &form, QDateTime &now, qint64 &steadyMs)
+// Plays the position as a player at the keyboard would, the clock a minute and two seconds on;
+// then shows the code, which the help talks about.
+void playPosition(TForm1 &form, ScriptedWindow &window)
 {
     const Controls c(form);
-    const QDateTime start = now;
-    const qint64 startMs = steadyMs;
-    for (const Code &guess : kGuesses) {
-        for (TColor colour : guess)
-            pressKey(form, Qt::Key(Qt::Key_0 + paletteKeyOf(c, colour)));
-        if (!c.Button1.isEnabled())
-            fail("the check button stayed off with a full row");
-        c.Button1.click();
-    }
-    now = start.addSecs(kElapsedSeconds);
-    steadyMs = startMs + kElapsedSeconds * 1000;
-    QMetaObject::invokeMethod(&c.Timer1, "timeout", Qt::DirectConnection);
-    c.Timer1.stop();
+    window.play(form, kGuesses, kElapsedSeconds);
     for (int i = 0; i < kCodeLength; ++i)
         c.Panel15.child(i).setColour(kCode[std::size_t(i)]);
     // The keys gave the palette the focus; the picture shows the board as the mouse leaves it.
@@ -420,24 +348,6 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The run
 
-// Everything the machine could bring into the picture is fixed before Qt starts: offscreen at one
-// scale, no style or theme of the desktop's, no locale chosen (a Spanish game, whatever locales
-// the machine has generated), one time zone, and a settings folder of its own, so that a
-// player's choices (the colour symbols) never reach the picture.
-void fixEnvironment(const QString &settings)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char *variable :
-         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
-          "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "LANG", "LANGUAGE", "LC_TIME", "LC_MESSAGES",
-          "LC_NUMERIC"})
-        qunsetenv(variable);
-    qputenv("LC_ALL", "C.UTF-8");
-    qputenv("TZ", "UTC");
-    qputenv("XDG_CONFIG_HOME", settings.toLocal8Bit());
-    qputenv("XDG_DATA_HOME", settings.toLocal8Bit()); // no fonts of the user's own either
-}
-
 // The window's background turns the picture's grey, so labels and button corners cut out of the
 // grab sit on the picture without a patch of another colour around them; blank key pegs take the
 // classic desktop's face. The panels keep the window's own colours.
@@ -470,28 +380,12 @@ int run(const QStringList &args)
         return 2;
     }
 
-    QTemporaryDir photos;
-    NoFolders folders;
-    NoUrls urls;
-    WindowOptions options;
-    DrawsOfTheCode draws;
-    options.random = &draws;
-    options.photosParent = photos.path();
-    options.folderOpener = &folders;
-    options.urlOpener = &urls;
-
-    // The clock shows the time played by the steady count; both clocks are ours, so the picture
-    // never depends on when it is composed.
-    QDateTime now(QDate(2024, 3, 1), QTime(10, 0, 0));
-    qint64 steadyMs = 0;
-    options.now = [&now] { return now; };
-    options.steady = [&steadyMs] { return steadyMs; };
-    options.messageBox = [](const QString &) { fail("the position ended the game"); };
-    TForm1 form(options);
+    ScriptedWindow window(kCode);
+    TForm1 form(window.options());
     form.show();
     QApplication::processEvents();
 
-    playPosition(form, now, steadyMs);
+    playPosition(form, window);
     prepareForGrab(form);
 
     const Grab grab{form.grab().toImage(), &form};
@@ -509,8 +403,8 @@ int main(int argc, char *argv[])
 {
     const QTemporaryDir settings;
     if (!settings.isValid())
-        cromadix::fail("cannot make a settings folder");
-    cromadix::fixEnvironment(settings.path());
+        cromadix::scripted::fail("cannot make a settings folder");
+    cromadix::scripted::fixEnvironment(settings.path());
     QApplication app(argc, argv);
     cromadix::prepareApplication(app);
     return cromadix::run(QApplication::arguments());

@@ -6,14 +6,13 @@
 //
 // usage: take_screenshots FOLDER
 
-#include "FolderOpener.h"
-#include "DonationLink.h"
 #include "ImageButton.h"
 #include "PegColour.h"
 #include "PlayerRecord.h"
 #include "RecordFile.h"
 #include "RecordStore.h"
 #include "Rules.h"
+#include "ScriptedWindow.h"
 #include "Startup.h"
 #include "TPanel.h"
 #include "Uinicio.h"
@@ -25,7 +24,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
-#include <QKeyEvent>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,6 +37,11 @@ namespace cromadix
 namespace
 {
 
+using scripted::fail;
+using scripted::named;
+using scripted::pressKey;
+using scripted::ScriptedWindow;
+
 // The game in progress: three rows scored, the fourth waiting, two minutes and five seconds in.
 constexpr Code kCode = {clBlue, clYellow, clRed, clOrange};
 constexpr Code kGuesses[] = {
@@ -47,43 +50,6 @@ constexpr Code kGuesses[] = {
     {clBlue, clOrange, clRed, clBlack},
 };
 constexpr int kElapsedSeconds = 125;
-
-struct NoFolders : FolderOpener {
-    bool openFolder(const QString &) override { return true; }
-};
-struct NoUrls : UrlOpener {
-    bool openUrl(const QUrl &) override { return true; }
-};
-
-[[noreturn]] void fail(const char *what)
-{
-    std::fprintf(stderr, "take_screenshots: %s\n", what);
-    std::exit(1);
-}
-
-template <typename T> T &named(const QObject &form, const char *name)
-{
-    T *found = form.findChild<T *>(QLatin1String(name));
-    if (!found)
-        fail("a control is missing from the window");
-    return *found;
-}
-
-class DrawsOfTheCode : public IndexSource
-{
-public:
-    void Randomize() override {}
-    int next(int n) override
-    {
-        if (next_ >= picks_.size() || picks_[next_] >= n)
-            fail("the window drew more codes than the one shown");
-        return picks_[next_++];
-    }
-
-private:
-    const std::vector<int> picks_ = picksDrawing(kPalette, kCode);
-    std::size_t next_ = 0;
-};
 
 // A player some games in: the chart and the figures have something to show.
 PlayerRecord aPlayersRecord()
@@ -108,44 +74,6 @@ void writeRecord(const PlayerRecord &record)
     if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) ||
         file.write(encodeRecord(record)) < 0 || !file.commit())
         fail("cannot write the player's record");
-}
-
-void pressKey(QWidget &form, Qt::Key key, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&form, &press);
-    QApplication::sendEvent(&form, &release);
-}
-
-int paletteKeyOf(const TForm1 &form, TColor colour)
-{
-    TPanel &palette = named<TPanel>(form, "Panel14");
-    for (int i = 0; i < palette.childCount(); ++i)
-        if (palette.child(i).colour() == colour)
-            return palette.child(i).tag();
-    fail("the palette lacks a colour the game needs");
-}
-
-void playRows(TForm1 &form, QDateTime &now, qint64 &steadyMs)
-{
-    auto &check = named<ImageButton>(form, "Button1");
-    for (const Code &guess : kGuesses) {
-        for (TColor colour : guess) {
-            const int key = paletteKeyOf(form, colour);
-            pressKey(form, Qt::Key(Qt::Key_0 + key), QString::number(key));
-        }
-        if (!check.isEnabled())
-            fail("the check button stayed off with a full row");
-        check.click();
-    }
-    now = now.addSecs(kElapsedSeconds);
-    steadyMs += kElapsedSeconds * 1000;
-    auto &timer = named<QTimer>(form, "Timer1");
-    QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
-    timer.stop();
-    if (WindowView(form).game().tirada != 4)
-        fail("the game did not reach row 4");
 }
 
 void save(const QImage &image, const QDir &folder, const char *name)
@@ -183,26 +111,15 @@ int run(const QStringList &args)
         fail("cannot make the screenshots' folder");
     writeRecord(aPlayersRecord());
 
-    QTemporaryDir photos;
-    NoFolders folders;
-    NoUrls urls;
-    DrawsOfTheCode draws;
-    WindowOptions options;
-    options.random = &draws;
-    options.photosParent = photos.path();
-    options.folderOpener = &folders;
-    options.urlOpener = &urls;
-    QDateTime now(QDate(2024, 3, 1), QTime(10, 0, 0));
-    qint64 steadyMs = 0;
-    options.now = [&now] { return now; };
-    options.steady = [&steadyMs] { return steadyMs; };
-    options.messageBox = [](const QString &) { fail("the game ended"); };
-    TForm1 form(options);
+    ScriptedWindow window(kCode);
+    TForm1 form(window.options());
     form.show();
     QApplication::processEvents();
     save(form.grab().toImage(), out, "new-game.png");
 
-    playRows(form, now, steadyMs);
+    window.play(form, kGuesses, kElapsedSeconds);
+    if (WindowView(form).game().tirada != 4)
+        fail("the game did not reach row 4");
     pressKey(form, Qt::Key_S, QStringLiteral("s"));
     // The keys gave the palette the focus and its mark; a player's mouse would not.
     named<TPanel>(form, "Panel14").clearFocus();
@@ -224,17 +141,8 @@ int main(int argc, char *argv[])
 {
     const QTemporaryDir home;
     if (!home.isValid())
-        cromadix::fail("cannot make a settings folder");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char *variable :
-         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
-          "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "LANG", "LANGUAGE", "LC_TIME", "LC_MESSAGES",
-          "LC_NUMERIC"})
-        qunsetenv(variable);
-    qputenv("LC_ALL", "C.UTF-8");
-    qputenv("TZ", "UTC");
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+        cromadix::scripted::fail("cannot make a settings folder");
+    cromadix::scripted::fixEnvironment(home.path());
     QApplication app(argc, argv);
     cromadix::prepareApplication(app);
     return cromadix::run(QApplication::arguments());
