@@ -257,6 +257,23 @@ private:
     }
 };
 
+// The window's clocks held still, moved only by the test: the wall clock on 17 December 2026.
+struct StillClocks {
+    explicit StillClocks(Window &w) : w_(w)
+    {
+        w.now = [this] { return QDateTime(QDate(2026, 12, 17), QTime(16, 0)).addMSecs(ms); };
+        w.steady = [this] { return ms; };
+    }
+    void advance(qint64 by)
+    {
+        ms += by;
+        if (w_.ui().Timer1->isActive())
+            w_.ui().tick(); // the tick the timer would give
+    }
+    qint64 ms = 500'000;
+    Window &w_;
+};
+
 // The board's context menu of a main window.
 inline BoardMenu &boardMenu(const QWidget &form)
 {

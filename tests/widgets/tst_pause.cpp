@@ -12,22 +12,6 @@ using namespace cromadix::test;
 namespace
 {
 
-// The window's clocks moved only by the test.
-struct StillClocks {
-    explicit StillClocks(Window &w) : w_(w)
-    {
-        w.now = [this] { return QDateTime(QDate(2026, 12, 17), QTime(16, 0)).addMSecs(ms); };
-        w.steady = [this] { return ms; };
-    }
-    void advance(qint64 by)
-    {
-        ms += by;
-        if (w_.ui().Timer1->isActive())
-            w_.ui().tick();
-    }
-    qint64 ms = 500'000;
-    Window &w_;
-};
 
 QWidget *cover(const Window &w)
 {

@@ -44,22 +44,6 @@ QByteArray shifted(const QByteArray &code)
     return code.mid(1) + code.left(1);
 }
 
-// The window's clocks held still, moved only by the test: the wall clock on 17 December 2026.
-struct StillClocks {
-    explicit StillClocks(Window &w) : w_(w)
-    {
-        w.now = [this] { return QDateTime(QDate(2026, 12, 17), QTime(16, 0)).addMSecs(ms); };
-        w.steady = [this] { return ms; };
-    }
-    void advance(qint64 by)
-    {
-        ms += by;
-        if (w_.ui().Timer1->isActive())
-            w_.ui().tick(); // the tick the timer would give
-    }
-    qint64 ms = 500'000;
-    Window &w_;
-};
 
 // Two rows checked and two pegs in the third, 83.4 s on the clock, a name in the box.
 void playHalf(Window &w, StillClocks &clocks)
