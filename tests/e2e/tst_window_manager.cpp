@@ -136,6 +136,10 @@ void WindowManagerTest::minimisingTheHelpWindowTakesTheMainWindowAlong()
     E2E_REQUIRE(h.waitForWindow(QStringLiteral("help back"), QStringLiteral("^Ayuda Cromadix$")) ==
                 help);
     E2E_REQUIRE(closeHelp(help));
+    // Minimized, the game paused: a click on the board resumes it, and then it takes pegs.
+    E2E_REQUIRE(h.click(holeCentre(1, 1)) && h.parkPointer());
+    E2E_REQUIRE(h.waitFor(QStringLiteral("resumed"),
+                          [](const Snapshot &s) { return expectOpenRow(s, 1); }));
     E2E_REQUIRE(h.drag(paletteCentre(2), holeCentre(1, 1)) && h.parkPointer());
     E2E_REQUIRE(
         h.waitFor(QStringLiteral("the main window takes input again"), [](const Snapshot &s) {

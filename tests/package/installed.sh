@@ -94,9 +94,12 @@ fi
     CROMADIX_PLAYER_UID=$player "$e2e" || fail "the installed game did not play as expected"
 
 # What autopkgtest runs on a Debian machine: the installed game won by keys under xvfb-run.
+# The script is staged where the player can read it: the checkout may lie in a private folder.
 autopkgtest_tmp=$(mktemp -d)
-chown "$player:$player" "$autopkgtest_tmp" 2>/dev/null || "${as_root[@]}" chown "$player:$player" "$autopkgtest_tmp"
+cp "$source_dir/debian/tests/play" "$source_dir/debian/tests/play-session" "$autopkgtest_tmp/"
+chown -R "$player:$player" "$autopkgtest_tmp" 2>/dev/null ||
+    "${as_root[@]}" chown -R "$player:$player" "$autopkgtest_tmp"
 "${as_root[@]}" setpriv --reuid="$player" --regid="$player" --clear-groups \
     env -i PATH=/usr/bin:/bin AUTOPKGTEST_TMP="$autopkgtest_tmp" \
-    sh "$source_dir/debian/tests/play" || fail "the autopkgtest debian/tests/play failed"
+    sh "$autopkgtest_tmp/play" || fail "the autopkgtest debian/tests/play failed"
 "${as_root[@]}" rm -rf "$autopkgtest_tmp"
