@@ -1,7 +1,8 @@
 // A game heard through the real screen reader: Orca on the session's accessibility bus, its
 // debug log recording every utterance, and the game played by keys alone while the focus stays
 // where the keys leave it; then the help and the statistics, opened by keys and read as they
-// open. The checks are on what Orca says, not on the events under it.
+// open; a pause and its end, and the result copied. The checks are on what Orca says, not on
+// the events under it.
 #include "ScreenReaderSuite.h"
 
 using namespace cromadix::e2e;
@@ -22,6 +23,18 @@ void ScreenReaderTest::orcaSpeaksEveryKeyAtTypingSpeedAndTheWin()
 {
     E2E_REQUIRE(!QTest::currentTestFailed());
     winByKeysAtTypingSpeed();
+    if (QTest::currentTestFailed())
+        return;
+    // The result shared from the board's menu, up from its last item past those a game over
+    // leaves off, and said once copied.
+    E2E_REQUIRE(h.focusMainWindow());
+    E2E_REQUIRE(h.keys({QStringLiteral("shift+F10")}));
+    E2E_REQUIRE(h.waitForWindow(QStringLiteral("menu"), QStringLiteral(".*"), {h.mainWindow()}));
+    E2E_REQUIRE(h.keys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up")}));
+    qsizetype at = 0;
+    QVERIFY2(spi.waitForSpeech(QStringLiteral("Copiar resultado"), 0, &at), qPrintable(said()));
+    E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
+    QVERIFY2(spi.waitForSpeech(QStringLiteral("Resultado copiado"), at, &at), qPrintable(said()));
 }
 
 void ScreenReaderTest::orcaReadsTheHelpAndTheStatistics()
@@ -30,6 +43,12 @@ void ScreenReaderTest::orcaReadsTheHelpAndTheStatistics()
     E2E_REQUIRE(h.parkPointer() && h.focusMainWindow());
     qsizetype at = 0;
     QVERIFY2(spi.waitForSpeech(QStringLiteral("Cromadix"), 0, &at), qPrintable(said()));
+
+    // F3 pauses the game and any key resumes it, each said.
+    E2E_REQUIRE(h.keys({QStringLiteral("F3")}));
+    QVERIFY2(spi.waitForSpeech(QStringLiteral("En pausa"), at, &at), qPrintable(said()));
+    E2E_REQUIRE(h.keys({QStringLiteral("F3")}));
+    QVERIFY2(spi.waitForSpeech(QStringLiteral("Reanudada"), at, &at), qPrintable(said()));
 
     // F1: the window's title, then the rules and the keys its picture shows, as it opens.
     E2E_REQUIRE(h.keys({QStringLiteral("F1")}));
