@@ -1,7 +1,8 @@
 #include "DailyCode.h"
 
+#include "Rules.h"
+
 #include <cmath>
-#include <vector>
 
 namespace cromadix
 {
@@ -45,16 +46,29 @@ std::array<int, kCodeLength> picksOfCodeIndex(int index)
     return picks;
 }
 
+namespace
+{
+
+// The picks of a code index, handed to the draw as if drawn.
+class PicksOf : public IndexSource
+{
+public:
+    explicit PicksOf(int index) : picks_(picksOfCodeIndex(index)) {}
+    void Randomize() override {}
+    int next(int) override { return picks_[next_++]; }
+
+private:
+    std::array<int, kCodeLength> picks_;
+    std::size_t next_ = 0;
+};
+
+} // namespace
+
 Code challengeCode(const Palette &colores, int number)
 {
-    std::vector<TColor> left(colores.begin(), colores.end());
-    Code code{};
-    const auto picks = picksOfCodeIndex(challengeCodeIndex(number));
-    for (int k = 0; k < kCodeLength; ++k) {
-        code[k] = left[picks[k]];
-        left.erase(left.begin() + picks[k]);
-    }
-    return code;
+    // Drawn by the draw itself, so the picks mean what they mean for every game.
+    PicksOf picks(challengeCodeIndex(number));
+    return drawCode(colores, picks);
 }
 
 } // namespace cromadix

@@ -33,6 +33,19 @@ struct Descriptor {
     int fd;
 };
 
+// Writes all of |bytes| to |fd| and syncs it: 0, or the system's error.
+int writeAllAndSync(int fd, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno != EINTR)
+            return errno;
+        if (n > 0)
+            done += n;
+    }
+    return ::fsync(fd) != 0 ? errno : 0;
+}
+
 } // namespace
 
 QString writeAtomically(const QString &path, const QByteArray &bytes)
@@ -49,16 +62,7 @@ QString writeAtomically(const QString &path, const QByteArray &bytes)
             ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (out.fd < 0)
             return systemReason(errno);
-        for (qsizetype done = 0; done < bytes.size() && !error;) {
-            const ssize_t n =
-                ::write(out.fd, bytes.constData() + done, size_t(bytes.size() - done));
-            if (n < 0 && errno != EINTR)
-                error = errno;
-            else if (n > 0)
-                done += n;
-        }
-        if (!error && ::fsync(out.fd) != 0)
-            error = errno;
+        error = writeAllAndSync(out.fd, bytes);
     }
     if (!error && ::rename(temp.constData(), target.constData()) != 0)
         error = errno;
@@ -84,16 +88,8 @@ QString overwriteInPlace(const QString &path, const QByteArray &bytes)
         return systemReason(EINVAL);
     if (::ftruncate(out.fd, 0) != 0)
         return systemReason(errno);
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(out.fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno != EINTR)
-            return systemReason(errno);
-        if (n > 0)
-            done += n;
-    }
-    if (::fsync(out.fd) != 0)
-        return systemReason(errno);
-    return {};
+    const int error = writeAllAndSync(out.fd, bytes);
+    return error ? systemReason(error) : QString();
 }
 
 QString removeFile(const QString &path)
