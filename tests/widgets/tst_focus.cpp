@@ -134,6 +134,11 @@ void FocusTest::mouseThenKeysNeverLoseTheGame_data()
         << "guess click:Button1 key:Return" << 1 << true << false << "" << 0 << "Panel14";
     QTest::newRow("click \"Comprobar\", then Return held")
         << "guess click:Button1 key:Return*6" << 1 << true << false << "" << 0 << "Panel14";
+    QTest::newRow("click \"Comprobar\", then Space")
+        << "guess click:Button1 key:Space*3" << 1 << true << false << "" << 0 << "Panel14";
+    QTest::newRow("click \"Comprobar\", then Tab onto \"Ayuda\" and Return")
+        << "guess click:Button1 key:Tab key:Return" << 1 << true << false << "help" << 0
+        << "Panel14";
     QTest::newRow("click a win, Return closes its box, Return again")
         << "code click:Button1 key:Return*3" << 1 << false << true << "box" << 0 << "Panel14";
     QTest::newRow("S at the start, then Return")
