@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How quickly the window answers the player: for each action, the time from its first input
 // event to the end of the last repaint it causes, offscreen, over many repetitions.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory over a session: ten whole games played through the window (won games saving their
 // photo, lost games running all twelve rows), with the figures after the first and the tenth.
 

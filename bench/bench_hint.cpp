@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How quickly a hint is found: every hint of games played by hints alone, over all 1,680
 // secrets, timed alone and through the controller on the in-memory board (the rows read
 // from the board, the colours dropped into the row); and hints after a player's own rows, which

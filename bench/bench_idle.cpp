@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window costs while the player thinks: ten seconds of the event loop just after
 // start-up (clock stopped), then ten seconds with a game under way (clock running), counting
 // the event loop's wake-ups, the timer events by receiver, the voluntary context switches of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeping the game in play costs the window's thread: the start-up read with no game left
 // and with one, and the hand-off after each change (taking the board's state, writing it as
 // JSON, passing it to the writing thread); the write itself, synced, for information: it runs

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The photo of a won board: grabbing the window, encoding the bitmap and writing it, beside
 // Qt's own BMP writer saving the same picture, run alternately in one process.
 

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, as shell assignments, the points of the designed window that bench/run.sh clicks and
 // drags between, relative to the window's client area: the centres of the palette pegs, of row
-// 1's holes and of "Comprobar". The numbers come from ui/Layout.h alone, so the script never
+// 1's holes and of "Comprobar". The numbers come from src/window/ui/controls/Layout.h alone, so the script never
 // holds copies of them.
 //
 // usage: eval "$(layout_points)"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release into build-bench/, runs every one of them and prints one
 # Markdown table of the figures. Installs the Debian packages it needs when they are missing.
 # Never part of the tests: it reports, it does not judge a build.
@@ -68,7 +70,7 @@ cleanup() {
 trap cleanup EXIT
 
 # Copies of the programs in a folder of their own: the game creates "fotos" beside itself.
-cp "$build/ui/cromadix" "$build/bench/floor_window" "$build/bench/floor_text_window" \
+cp "$build/cromadix" "$build/bench/floor_window" "$build/bench/floor_text_window" \
     "$build/bench/startup_phases" "$work/app/"
 
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
@@ -155,7 +157,7 @@ sleep 1
 idle_phase "clock stopped (just started)" 0
 
 # Fill row 1 from the palette and press "Comprobar": the clock starts. The points are the
-# window's designed layout, printed from ui/Layout.h: palette pegs, the holes of row 1, the button.
+# window's designed layout, printed from src/window/ui/controls/Layout.h: palette pegs, the holes of row 1, the button.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 eval "$("$build/bench/layout_points")"
 for p in "${!hole_x[@]}"; do

@@ -1,4 +1,6 @@
-// Where the game's start-up goes: the steps of ui/main.cpp, in its order, each timed, up to the
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the game's start-up goes: the steps of src/window/ui/program/main.cpp, in its order, each timed, up to the
 // end of the main window's first repaint. Run on the same X server as startup_probe, many times;
 // prints the median of each step.
 

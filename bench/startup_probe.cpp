@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and memory of programs, measured from outside on a running X server.
 //
 // The probe starts each program itself and watches the server: it hears every top-level window

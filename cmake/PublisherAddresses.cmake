@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The publisher's addresses, set once here and written into everything that names them: the
 # AppStream data, the manual page, the Debian documents and package, and the "Donar" picture.
 # A publisher sets them when configuring, e.g.

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the player's texts stay split so that changing one rebuilds little.
 
-The texts live in language/*Texts.h, one header per area, all in the namespace cromadix::texts.
+The texts live in src/core/language/*Texts.h, one header per area, all in the namespace cromadix::texts.
 Two rules keep a change to one text from rebuilding the whole tree, and keep the split sound:
 
   - no header anywhere includes a text header: only the source files that show a text do, so a
@@ -29,9 +31,9 @@ HEADERS = (".h", ".hpp")
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                            os.path.join(os.path.dirname(__file__), ".."))
-    language = os.path.join(root, "language")
+    language = os.path.join(root, "src", "core", "language")
     text_headers = sorted(n for n in os.listdir(language) if TEXTS.match(n))
-    faults = [] if text_headers else ["no text header (language/*Texts.h) found"]
+    faults = [] if text_headers else ["no text header (src/core/language/*Texts.h) found"]
 
     where = {}  # text name -> the text headers defining it
     for name in text_headers:
@@ -59,7 +61,7 @@ def main():
         print(line, file=sys.stderr)
     if faults:
         print(f"{len(faults)} fault{'s' if len(faults) > 1 else ''}; texts are included by the source files that show them, "
-              "each defined in one header of language/", file=sys.stderr)
+              "each defined in one header of src/core/language/", file=sys.stderr)
         return 1
     print(f"{len(where)} texts in {len(text_headers)} headers, each defined once and included "
           "by source files only")

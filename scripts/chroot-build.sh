@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages in a clean, minimal Debian 12 made for the purpose (debootstrap
 # --variant=minbase), with nothing in it but the essential packages, build-essential and the
 # build-dependencies debian/control names: what a Debian build daemon does. It downloads the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tests of some labels in a configured build folder: their programs built, then the tests
 # run. Sourced by test.sh (--quick) and sanitize.sh. Labels here: unit, widgets, reliability,
 # each with a target tests_LABEL that builds the programs its tests run (tests/CMakeLists.txt).

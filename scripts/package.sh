@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian source and binary packages from debian/ with dpkg-buildpackage, into dist/:
 # the .deb, its -dbgsym, and the source package (.dsc, .orig.tar.xz, .debian.tar.xz). Installs
 # what building needs when it is missing (apt-get, through sudo when not root). The sources are

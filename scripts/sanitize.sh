@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and its tests with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/, then runs the unit, widget and reliability tests there. Any sanitizer report,
 # a leak included, fails. Expects what scripts/setup.sh installs.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that $setup_for needs (apt-get, through sudo when not root), then
 # configures and builds. Sourced by play.sh, test.sh and package.sh.
 #   play     building and running the game; builds the game alone into build/, without the tests
@@ -17,7 +19,7 @@ play_packages=(
 package_packages=(dpkg-dev debhelper xz-utils)
 # The tests: an X server and its tools, pictures, X11 headers (RandR's too), clang for the fuzzer,
 # Qt SVG for the scalable icon, the validators of the installed files and of the package, and two
-# Wayland compositors (weston; sway with wtype, its virtual keyboard).
+# Wayland compositors (weston; sway with wtype, its virtual keyboard), and reuse for the licence lines.
 test_packages=(
     fonts-dejavu-core
     xvfb xdotool xclip x11-utils x11-apps xauth imagemagick libx11-dev libxfixes-dev libxrandr-dev openbox
@@ -26,7 +28,7 @@ test_packages=(
     desktop-file-utils appstream lintian man-db mandoc
     weston qt6-wayland sway wtype
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
-    locales
+    locales reuse
 )
 
 case "${setup_for:-test}" in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up and runs every test.
 #   --quick  only the unit and widget tests, on the build already in build/ (brought up to date
 #            first): the loop to run while changing the code, in seconds.

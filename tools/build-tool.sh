@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that write checked-in files: builds one tool of the project and sets
 # $root (the repository) and $build (CROMADIX_BUILD, by default build/ at the top of it),
 # configuring that folder first when it is new.

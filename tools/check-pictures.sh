@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws every picture again into a folder of its own and compares it, byte for byte, with the one
 # checked in; also fails on a checked-in picture that no tool draws. Run by CTest (label
 # "pictures") with the programs the build made; by hand after make-pictures.sh or compose-help.sh
@@ -32,10 +34,10 @@ shipped=$(cd "$resources" && find icon images cursors donation help -type f \
 
 status=0
 while IFS= read -r name; do
-    if [ ! -f "$resources/$name" ]; then
+    if [ ! -f "$src/core/resources/$name" ]; then
         echo "drawn but not checked in: ${name#./}" >&2
         status=1
-    elif ! cmp -s "$work/drawn/$name" "$resources/$name"; then
+    elif ! cmp -s "$work/drawn/$name" "$src/core/resources/$name"; then
         echo "differs from the checked-in picture: ${name#./}" >&2
         status=1
     fi

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the help picture's composer and rewrites resources/help/ayuda.png from the main window.
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the help picture's composer and rewrites src/core/resources/help/ayuda.png from the main window.
 # Run it by hand after the window's look changes, look at the picture, and check it in.
 #
 # usage: tools/compose-help.sh [--grab FILE]
@@ -7,7 +9,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/build-tool.sh"
 build_tool compose_help
-mkdir -p "$root/resources/help"
+mkdir -p "$root/src/core/resources/help"
 # The composer sets its own platform, locale, time zone and settings folder: the picture comes out
 # the same whoever runs it.
-"$build/tools/compose_help" "$root/resources/help/ayuda.png" "$@"
+"$build/tools/compose_help" "$root/src/core/resources/help/ayuda.png" "$@"

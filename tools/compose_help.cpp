@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composes the help picture from the main window itself: the window is built offscreen, a game is
 // played into a known position, the window is grabbed, and the parts the help talks about are cut
 // out of the grab and laid out with the explanations around them. Run it by hand (through

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture the game ships: the window icon (also at the desktop theme's sizes and as
 // SVG), the sixteen-pixel button images, the save button, the coloured drag cursors and the
 // donation banner. The pictures are checked in;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the screenshot taker and rewrites resources/screenshots/ from the main window, for the
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the screenshot taker and rewrites src/core/resources/screenshots/ from the main window, for the
 # software centres (the AppStream data lists them). Run it by hand after the window's look
 # changes, look at the pictures, and check them in.
 #
@@ -10,4 +12,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/build-tool.sh"
 build_tool take_screenshots
 # The taker sets its own platform, locale, time zone and folders: the pictures come out the same
 # whoever runs them.
-"$build/tools/take_screenshots" "$root/resources/screenshots"
+"$build/tools/take_screenshots" "$root/src/core/resources/screenshots"

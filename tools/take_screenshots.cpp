@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the screenshots software centres show from the main window itself: the window as
 // designed at the start of a game, a game in progress with the colour symbols on, and the
 // statistics of a player with some games behind them. Run it through take-screenshots.sh after

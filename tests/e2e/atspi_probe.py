@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Listens to a program's accessible objects on the AT-SPI bus, as a screen reader does.
 
 usage: atspi_probe.py APPLICATION [SECONDS]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program asked for its usage or version, with and without a display, and started with
 # no display at all: each answers on its own, in Spanish, and never reaches Qt's abort.
 # usage: command_line.sh PROGRAM VERSION

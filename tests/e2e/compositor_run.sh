@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Wayland tests: a work folder with a private runtime folder, the compositor and
 # the game ended with it whatever happens, and failures counted into $status.
 work=$(mktemp -d)

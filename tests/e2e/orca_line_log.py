@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs Orca with its debug log written a line at a time.
 
 usage: CROMADIX_ORCA_LOG=FILE orca_line_log.py [orca's arguments, with --debug-file=FILE]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a native Wayland client of sway, the tiling compositor, on its headless backend with
 # a 32 px bar and title bars, on outputs of 1366x768, 1280x720 and 1920x1080 at scale 2. sway gives
 # the window a tile less tall than the window as designed: the game takes the size it is given,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as a screen reader gets it, on the real accessibility stack: a private session bus
 // with at-spi2-core's launcher and registry, the game with Qt's AT-SPI bridge, and a listener
 // through the AT-SPI GObject bindings. The listener reads the tree, then hears a whole game won

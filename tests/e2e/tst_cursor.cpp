@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour cursor as the X server shows it during a drag: the carried colour, with its hotspot
 // on the picture's top-left pixel, and the no-drop cursor over a place that refuses.
 #include "Design.h"

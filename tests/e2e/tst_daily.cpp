@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's code by the keys alone: "Combinación del día" chosen from the board's menu
 // (Shift+F10, the arrows, Return), won, its result copied and read back from the X clipboard
 // with xclip, and the record's streak of days at 1; the same challenge started again that day is

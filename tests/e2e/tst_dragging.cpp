@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging pegs with the real pointer: what each kind of drop does, what is refused, and what
 // "Comprobar" makes of a row.
 #include "Design.h"

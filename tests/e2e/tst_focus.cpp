@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer and the keys in one game, on a real X server with or without a window manager
 // (CROMADIX_E2E_MANAGER=openbox): a click on a button never leaves a later Return to restart
 // the game, and a window that another program destroys ends the game as "Salir" would.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A won game played with the keyboard alone, real key presses on the X server: the digits put
 // palette pegs into the row, Backspace takes the last one back, Return checks, and S shows and
 // hides the colour symbols.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lost game: twelve rows that cannot be the code, the revealed code and the red result, and
 // "Comprobar" left on, which shows the same box again and changes nothing else.
 #include "Design.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint and the player's record with the real pointer: "Pista" chosen from the board's menu
 // and "Comprobar" clicked until the game is won; then "Estadísticas…" from the same menu shows
 // the win, which the record file in the player's data folder holds.

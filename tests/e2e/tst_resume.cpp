@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game half played with the pointer, the game closed by "Salir" and started again: the same
 // board, the clock going on, and the game then won where it was left. A logout's SIGTERM, a
 // closed terminal's SIGHUP and Ctrl+C's SIGINT close it the same way.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen changing under a game in progress, under openbox: started on 1280 x 1024, the screen
 // is set to 1024 x 600 through RandR (as when a monitor is unplugged or the resolution lowered),
 // then back. The window turns into its scrolled form at once and back again, "Salir" is always

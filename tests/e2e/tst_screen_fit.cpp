@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screens too small for the window as designed, under openbox, one per run of this program
 // (CROMADIX_E2E_SCREEN): 1366 x 768 and 1280 x 720 with a 32 px panel at the bottom (a dock
 // window that reserves its strut), and 1920 x 1080 with QT_SCALE_FACTOR=1.5. The window, frame

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game heard through the real screen reader: Orca on the session's accessibility bus, its
 // debug log recording every utterance, and the game played by keys alone while the focus stays
 // where the keys leave it; then the help and the statistics, opened by keys and read as they

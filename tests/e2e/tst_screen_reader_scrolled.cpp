@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game heard through Orca on a screen too small for the window (1280 x 720), where it shows
 // inside its scroll area: the frame Orca meets is the game's window, named and active, so each
 // control the Tab key reaches is spoken, and a whole game can be won by keys from speech alone.

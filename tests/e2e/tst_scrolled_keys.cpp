@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen of 800 x 600 with no window manager: the window shows in its scroll area and takes
 // the board's keys at once, as the designed window does, with no click inside it first.
 #include "Design.h"

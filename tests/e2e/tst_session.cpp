@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Around a game: starting again midway, the help window over a running clock, the donation
 // link, and leaving with "Salir".
 #include "Design.h"

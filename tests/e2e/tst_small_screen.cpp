@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen too small for the window at its designed place (1024 x 768, under openbox): the
 // window moves, frame and all, the least needed to fit, and "Salir" is within reach.
 #include "Design.h"

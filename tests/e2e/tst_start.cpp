@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as it opens: where the window stands, what the board and the controls show, and
 // the name box with its cue.
 #include "Design.h"

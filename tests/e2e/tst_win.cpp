@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A won game from start to end as a player plays it: a name, guesses that follow every key row
 // seen so far, the revealed code and the result, the stopped clock, the photo of the board and
 // the photos folder.

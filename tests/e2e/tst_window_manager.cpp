@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under a real window manager (openbox, with its stock settings): both windows stand framed at
 // their designed places, and the help window belongs to the main window, so the manager can
 // neither minimise it away alone nor leave the main window blocked behind nothing.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a native Wayland client, under weston's headless backend in a runtime folder of its
 # own: it starts, maps its window and prints no warning. Then the end-of-game box, shown by
 # wayland_box the way the game shows it, is a dialog of the main window: its xdg_toplevel is given

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and its end-of-game box as the game shows them, on the platform the environment
 // chooses; the box closes itself and the program ends. wayland.sh runs it under a Wayland
 // compositor and reads the protocol it speaks.

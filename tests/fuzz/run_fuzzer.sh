@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a fuzzer with clang and libFuzzer when needed, then runs it for a bounded time from
 # its checked-in corpus. A crash, a broken rule or a leak fails; no usable clang skips (77).
 #   run_fuzzer.sh <clang++> <source root> <work folder> <fuzzer name> <seconds>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that show a source check sees what it is for. They set python, check and
 # root, then call these in turn.
 

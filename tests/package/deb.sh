@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian source and binary packages with scripts/package.sh (dpkg-buildpackage on
 # debian/) twice, in folders of different depths, and checks them: the same bytes both times,
 # lintian --pedantic with nothing left to report, a -dbgsym package, the fields and files an

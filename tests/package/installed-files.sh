@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary folder and checks what a desktop and a system read there:
 # the desktop entry, the AppStream data with the entry and icons it names, the icon at every
 # size, the manual page, and that the metainfo, the changelog and the manual page name the
@@ -50,7 +52,7 @@ lint=$(zcat "$manual" | mandoc -Tlint 2>&1) || fail "mandoc -Tlint notes: $lint"
 [ -z "$lint" ] || fail "mandoc -Tlint notes: $lint"
 # Paths and words are never split at a line's end.
 zcat "$manual" | grep -qx '\.hy 0' || fail "the manual page lets words be hyphenated"
-# Every name the record can be set aside under is listed (the words record/RecordStore.cpp uses).
+# Every name the record can be set aside under is listed (the words src/store/record/RecordStore.cpp uses).
 kinds=$(sed -n '/^QString asideKind(/,/^}/s/^ *return QStringLiteral("\([a-z]*\)");$/\1/p' \
     "$(dirname "$0")/../../record/RecordStore.cpp")
 [ "$(wc -w <<<"$kinds")" -ge 3 ] || fail "no names to set a record aside under found: $kinds"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package found in DIST as a player's system would, checks what the system
 # then offers (the menu entry, its icon, the AppStream data, the manual page), plays the installed
 # game as an unprivileged player under Xvfb (E2E_TEST) and removes the package again, whatever

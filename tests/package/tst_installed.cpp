@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as the Debian package installs it, played by someone who cannot write beside the
 // program: started by the menu entry's Exec line, and a game won with the pointer whose photo
 // lands in that player's pictures folder. installed.sh installs the package, runs this as root

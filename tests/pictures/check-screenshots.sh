@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screenshots the metainfo lists are checked in and are what the taker makes today, byte for
 # byte; no screenshot is checked in that the metainfo leaves out.
 # usage: check-screenshots.sh TAKE_SCREENSHOTS SCREENSHOTS_DIR METAINFO_TEMPLATE

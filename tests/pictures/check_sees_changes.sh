@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The picture check fails, naming each picture, on a copy of the resources where a picture has
 # changed, one has gone and one no tool draws has come.
 #

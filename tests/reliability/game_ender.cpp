@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one game to a win, keeping it and counting it as the window does, and kills itself at a
 // named point between the writes of the kept game and the record; started again, it resumes
 // what the last run left, or starts a new game, and plays that to a win. Says "resumed <rows>"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays games for ever on the in-memory board at random, keeping each as the window does, and
 // says on its output what it keeps: "state <n> <game as one line of JSON, or none>" before the
 // n-th change is handed to the keeper, "kept <n>" once it is on the disk. For the kill test.

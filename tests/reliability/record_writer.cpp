@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records games into a record folder, one at a time, as copies of the game would, and says
 // "<n>" on its output after the n-th has been saved. For the record's process tests.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game kept while it is played, against kills at random moments: the next start finds the
 // state before the last change or the one after it, and shows it; never a broken board. And a
 // game that ends, against a kill at each point between the record's write and the kept game's

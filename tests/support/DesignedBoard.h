@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The board's numbers as designed. The tests' mechanics follow the game's own constants (kRows,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the window reads as ready pixels: each the same picture as the PNG or GIF it was
 // made from, as Qt reads that, and nothing at all from a damaged file.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures as drawn and checked in (the program reads ready-pixel copies of some, made from
 // these and compared with them in tst_packed_picture): sizes, where they must be see-through and
 // where they must not, and the colours the game relies on.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in play as plain values and as its file: taken from a board, written, read back and
 // shown again; and every file that is not a game that could have been played, refused.
 #include "FileTexts.h"

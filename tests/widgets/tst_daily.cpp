@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's challenge and the shared result from the window's menu: the day's code by the
 // window's own clock, the result on the clipboard and said, one count a day in the record.
 #include "DailyCode.h"

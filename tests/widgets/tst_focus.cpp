@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardKeys.h"
+#include "FocusCues.h"
 #include "PegColour.h"
 #include "PlayerRecord.h"
 #include "WindowFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under the locale the player chose, or none: the clock, the date of the win, the
 // direction of the texts.
 #include "ScopedEnvironment.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint, giving up and the player's record through the window: the board's menu, the key P,
 // the statistics dialog and the record file that finished games land in.
 #include "BoardAccessibility.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pause: the board hidden in the window's own colours, the clock still, any key or a click
 // on the board resuming; a minimized window pausing by itself; the pause kept with the game.
 #include "PegColour.h"

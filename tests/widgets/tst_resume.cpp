@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game left half played by "Salir" comes back at the next start as it was, and goes on: the
 // same board, pixel for pixel, the clock running on from where it stood, the name in the title,
 // and, once won, the same photo and one win in the record.

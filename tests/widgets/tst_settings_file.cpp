@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file is the game's own: what stands in its place and is not a file the game
 // wrote (a link, a folder, a FIFO, a damaged file) is never read through nor written through,
 // but set aside once, and the player told what happened.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board operations over widgets: the visible and enabled flags every control shares, and a
 // call a control does not support stopping a debug build. This program is built with the debug
 // unsupportedCall() whatever the build type (see CMakeLists.txt).

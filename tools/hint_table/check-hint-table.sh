@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the hint's table again into a folder of its own and compares it, byte for byte, with the
 # one checked in. Run by CTest with the program the build made.
 #

@@ -1,4 +1,6 @@
-// Writes game/HintTable.cpp: the hint's choices in its own games, found once by the exact search
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes src/core/game/HintTable.cpp: the hint's choices in its own games, found once by the exact search
 // because at the start of a game there are too many codes to search while a player waits.
 //
 // The first row of the hint's games is 1234; every other first row of four different colours is
@@ -93,7 +95,11 @@ int main(int argc, char *argv[])
         return 1;
 
     std::ostringstream out;
-    out << "// The hint's choices in its own games, written by "
+    // REUSE-IgnoreStart
+    out << "// SPDX-FileCopyrightText: 2026 The Cromadix developers\n"
+           "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+           // REUSE-IgnoreEnd
+           "// The hint's choices in its own games, written by "
            "tools/hint_table/make_hint_table.cpp\n"
            "// (tools/hint_table/make-hint-table.sh); do not edit. Each is a code as palette "
            "numbers,\n"

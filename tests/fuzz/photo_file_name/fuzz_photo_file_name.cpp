@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any name a player can type must give a photo file directly inside the photos folder.
 // Each input is read twice: as UTF-16 code units (lone surrogates and all) and as UTF-8 bytes.
 

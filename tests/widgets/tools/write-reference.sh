@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cromadix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rewrites tests/widgets/reference/*.png, the pictures of the window as designed, from the game
 # as it stood at a commit (default HEAD): that commit's sources are built in a temporary folder
 # with this tool laid over them, then put in each reference position offscreen. The pictures in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the reference pictures of the designed look (see ReferencePositions.h) into a folder.
 // Run by tests/widgets/tools/write-reference.sh against the build that is to be the reference.
 #include "ReferencePositions.h"

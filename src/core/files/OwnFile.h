@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace cromadix
+{
+
+// The files the game keeps for the player (the record, the settings) are its own: it never reads
+// or writes through a link, and never waits on opening something that is not a file (a FIFO, a
+// device). What stands in such a file's place is set aside under a new name instead.
+
+// What stands at a path, asked without following a link and without opening it.
+enum class FileKind {
+    Missing,
+    Regular,
+    Link,  // a symbolic link, whatever it points to
+    Other, // a folder, a FIFO, a socket, a device
+    Unknown,
+};
+FileKind fileKind(const QString &path);
+
+struct FileBytes {
+    FileKind kind = FileKind::Missing;
+    bool read = false; // the bytes were read: a regular file that could be opened and read
+    QByteArray bytes;  // at most maxBytes + 1 of them, so that a longer file shows as longer
+    QString reason;    // the system's reason when a regular file could not be read
+};
+FileBytes readOwnFile(const QString &path, qint64 maxBytes);
+
+// Renames path to "<path>.<kind>-<yyyyMMdd-HHmmss>", with "-2", "-3"... when that is taken. The
+// new path, or nothing when it could not be renamed (or no free name was found).
+std::optional<QString> keepAside(const QString &path, const QString &kind);
+
+// A lock between copies of the game over a lock file that stays in place: the system's lock on
+// it, released by the system when its holder ends, killed or not, so no lock is ever left behind.
+class FileLock
+{
+public:
+    enum class State { Held, Busy, Failed };
+
+    explicit FileLock(const QString &path) : path_(path) {}
+    ~FileLock();
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+    // Never waits: Busy while another holds it. A lock path that is not a regular file fails.
+    State tryLock();
+    // Lets go of the lock, if held; a later tryLock takes it anew.
+    void release();
+    // Why it failed, for the player: the system's reason, or that the lock is no file.
+    QString failure() const { return failure_; }
+
+private:
+    QString path_;
+    int fd_ = -1;
+    bool held_ = false;
+    QString failure_;
+};
+
+} // namespace cromadix

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Cromadix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPushButton>
+
+namespace cromadix
+{
+
+// A push button whose picture and caption are placed as the window was designed, which a plain
+// QPushButton (picture and text centred together) cannot do.
+class ImageButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    enum class Placement {
+        Left,       // picture `margin` px in from the left, caption centred in the space after it
+        Top,        // picture `margin` px below the top, caption centred beneath it
+        LeftJoined, // picture, `margin` px, caption: centred together
+    };
+
+    ImageButton(const QString &caption, Placement placement, int margin, QWidget *parent);
+
+    void setImages(const QPixmap &image, const QPixmap &disabledImage = {});
+
+    // The width of the mark drawn around a focused button once the keyboard is used.
+    static constexpr int kFocusMarkWidth = 2;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Placement placement_;
+    int margin_;
+    QPixmap image_;
+    QPixmap disabledImage_;
+};
+
+} // namespace cromadix
