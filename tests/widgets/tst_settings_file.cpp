@@ -93,10 +93,10 @@ void SettingsFileTest::whatIsNotTheGamesFileIsKeptAsideOnce_data()
     QTest::addColumn<QString>("what"); // see putInPlace
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("kind"); // in the name it is kept aside under
-    QTest::newRow("a link to another file") << "link" << texts::isALink() << "unreadable";
-    QTest::newRow("a link to nothing") << "dangling link" << texts::isALink() << "unreadable";
-    QTest::newRow("a folder") << "folder" << texts::notARegularFile() << "unreadable";
-    QTest::newRow("a FIFO") << "fifo" << texts::notARegularFile() << "unreadable";
+    QTest::newRow("a link to another file") << "link" << texts::isALink() << "notafile";
+    QTest::newRow("a link to nothing") << "dangling link" << texts::isALink() << "notafile";
+    QTest::newRow("a folder") << "folder" << texts::notARegularFile() << "notafile";
+    QTest::newRow("a FIFO") << "fifo" << texts::notARegularFile() << "notafile";
     QTest::newRow("a damaged file") << "damaged" << texts::settingsDamaged() << "corrupt";
 }
 
