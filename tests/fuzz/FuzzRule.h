@@ -26,3 +26,25 @@ namespace cromadix::fuzz
         if (!(condition))                                                                          \
             ::cromadix::fuzz::broken(rule, input);                                                 \
     } while (false)
+
+namespace cromadix::fuzz
+{
+
+// The rules both parsers of the player's files keep, whatever the input: what is not read gives
+// an empty value, and what is read is written and read back as the same value.
+template <typename Decoded, typename Value, typename State>
+void requireReadBack(const QByteArray &input, Decoded (*decode)(const QByteArray &),
+                     QByteArray (*encode)(const Value &), Value Decoded::*value, State good)
+{
+    const Decoded decoded = decode(input);
+    if (decoded.state != good) {
+        FUZZ_REQUIRE("a file that is not read gives nothing", decoded.*value == Value{}, input);
+        return;
+    }
+    const Decoded again = decode(encode(decoded.*value));
+    FUZZ_REQUIRE("what is read is written as a good file", again.state == good, input);
+    FUZZ_REQUIRE("what is read is written and read back the same", again.*value == decoded.*value,
+                 input);
+}
+
+} // namespace cromadix::fuzz

@@ -11,17 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     using namespace cromadix;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    fuzz::requireReadBack(bytes, decodeGame, encodeGame, &DecodedGame::game, SavedGameState::Good);
     const DecodedGame decoded = decodeGame(bytes);
-    if (decoded.state != SavedGameState::Good) {
-        FUZZ_REQUIRE("a file that is not resumed gives no game", decoded.game == GameSnapshot{},
-                     bytes);
-        return 0;
-    }
-    FUZZ_REQUIRE("a game resumed could have been played", plausible(decoded.game), bytes);
-    const DecodedGame again = decodeGame(encodeGame(decoded.game));
-    FUZZ_REQUIRE("a game resumed is written as a good file", again.state == SavedGameState::Good,
-                 bytes);
-    FUZZ_REQUIRE("a game resumed is written and read back the same", again.game == decoded.game,
-                 bytes);
+    FUZZ_REQUIRE("a game resumed could have been played",
+                 decoded.state != SavedGameState::Good || plausible(decoded.game), bytes);
     return 0;
 }
