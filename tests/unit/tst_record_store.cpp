@@ -169,13 +169,13 @@ void RecordStoreTest::unusableFileIsKeptAsideAndTheRecordStartsAfresh_data()
     QTest::newRow("no read permission") << good << "unreadable"
                                         << "unreadable" << unreadable.chopped(1);
     QTest::newRow("a folder in its place") << QByteArray() << "folder"
-                                           << "unreadable" << unreadable + texts::notARegularFile();
+                                           << "notafile" << unreadable + texts::notARegularFile();
     QTest::newRow("a FIFO in its place") << QByteArray() << "fifo"
-                                         << "unreadable" << unreadable + texts::notARegularFile();
+                                         << "notafile" << unreadable + texts::notARegularFile();
     QTest::newRow("a link to another's record") << good << "link"
-                                                << "unreadable" << unreadable + texts::isALink();
+                                                << "notafile" << unreadable + texts::isALink();
     QTest::newRow("a link to nothing") << QByteArray() << "dangling link"
-                                       << "unreadable" << unreadable + texts::isALink();
+                                       << "notafile" << unreadable + texts::isALink();
 }
 
 void RecordStoreTest::unusableFileIsKeptAsideAndTheRecordStartsAfresh()

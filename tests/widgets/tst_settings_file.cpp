@@ -26,6 +26,8 @@ using cromadix::test::SeenBox;
 using cromadix::test::Window;
 using cromadix::test::writeFile;
 
+Q_DECLARE_METATYPE(PlayerSettings::Saved::Outcome)
+
 namespace
 {
 
@@ -81,6 +83,8 @@ private slots:
     void whatIsNotTheGamesFileIsKeptAsideOnce_data();
     void whatIsNotTheGamesFileIsKeptAsideOnce();
     void linkThatCannotBeKeptAsideIsLeftAlone();
+    void aSaveSaysWhatItDidAndKeepsWhatThePlayersFileHolds_data();
+    void aSaveSaysWhatItDidAndKeepsWhatThePlayersFileHolds();
 };
 
 void SettingsFileTest::init()
@@ -95,10 +99,10 @@ void SettingsFileTest::whatIsNotTheGamesFileIsKeptAsideOnce_data()
     QTest::addColumn<QString>("what"); // see putInPlace
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("kind"); // in the name it is kept aside under
-    QTest::newRow("a link to another file") << "link" << texts::isALink() << "unreadable";
-    QTest::newRow("a link to nothing") << "dangling link" << texts::isALink() << "unreadable";
-    QTest::newRow("a folder") << "folder" << texts::notARegularFile() << "unreadable";
-    QTest::newRow("a FIFO") << "fifo" << texts::notARegularFile() << "unreadable";
+    QTest::newRow("a link to another file") << "link" << texts::isALink() << "notafile";
+    QTest::newRow("a link to nothing") << "dangling link" << texts::isALink() << "notafile";
+    QTest::newRow("a folder") << "folder" << texts::notARegularFile() << "notafile";
+    QTest::newRow("a FIFO") << "fifo" << texts::notARegularFile() << "notafile";
     QTest::newRow("a damaged file") << "damaged" << texts::settingsDamaged() << "corrupt";
 }
 
@@ -167,6 +171,45 @@ void SettingsFileTest::linkThatCannotBeKeptAsideIsLeftAlone()
     QVERIFY(w.view().symbolsShown()); // for this run all the same
     QCOMPARE(fileKind(file), FileKind::Link);
     QCOMPARE(readAll(outside()), kTheirs);
+}
+
+void SettingsFileTest::aSaveSaysWhatItDidAndKeepsWhatThePlayersFileHolds_data()
+{
+    using Outcome = PlayerSettings::Saved::Outcome;
+    QTest::addColumn<QString>("what"); // see putInPlace; "none", or "players" for a file of theirs
+    QTest::addColumn<Outcome>("outcome");
+    QTest::newRow("nothing there") << "none" << Outcome::Saved;
+    QTest::newRow("the player's file") << "players" << Outcome::Saved;
+    QTest::newRow("a folder") << "folder" << Outcome::SavedWithNotice;
+}
+
+void SettingsFileTest::aSaveSaysWhatItDidAndKeepsWhatThePlayersFileHolds()
+{
+    using Outcome = PlayerSettings::Saved::Outcome;
+    QFETCH(QString, what);
+    QFETCH(Outcome, outcome);
+    const QString file = settingsFile();
+    // As an earlier run's QSettings wrote it, with a key this version does not know.
+    const QByteArray players = "[General]\nlater=1\n\n[pegs]\nshowSymbols=false\n";
+    if (what == QLatin1String("players"))
+        QVERIFY(QDir().mkpath(folder()) && writeFile(file, players));
+    else if (what != QLatin1String("none"))
+        putInPlace(what);
+
+    PlayerSettings settings;
+    settings.symbolsShown = true;
+    const PlayerSettings::Saved saved = settings.save();
+    QCOMPARE(saved.outcome, outcome);
+    QCOMPARE(saved.message.isEmpty(), outcome == Outcome::Saved);
+    QCOMPARE(fileKind(file), FileKind::Regular);
+    QVERIFY(PlayerSettings::load().symbolsShown);
+    const QSettings written(file, QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("later")).toString(),
+             what == QLatin1String("players") ? QStringLiteral("1") : QString());
+    // Nothing is left beside it but what was set aside.
+    const QStringList beside =
+        QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(beside.size(), outcome == Outcome::SavedWithNotice ? 2 : 1);
 }
 
 CROMADIX_WIDGET_TEST_MAIN(SettingsFileTest)

@@ -26,6 +26,15 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
+FileKind kindOfMode(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return FileKind::Link;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    return S_ISREG(mode) ? FileKind::Regular : FileKind::Other;
+}
+
 FileKind kindOf(const QString &path, int &error)
 {
     struct stat st {
@@ -34,9 +43,7 @@ FileKind kindOf(const QString &path, int &error)
         error = errno;
         return error == ENOENT || error == ENOTDIR ? FileKind::Missing : FileKind::Unknown;
     }
-    if (S_ISLNK(st.st_mode))
-        return FileKind::Link;
-    return S_ISREG(st.st_mode) ? FileKind::Regular : FileKind::Other;
+    return kindOfMode(st.st_mode);
 }
 
 } // namespace
@@ -45,6 +52,47 @@ FileKind fileKind(const QString &path)
 {
     int error = 0;
     return kindOf(path, error);
+}
+
+QString kindProblem(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Link:
+        return texts::isALink();
+    case FileKind::Folder:
+    case FileKind::Other:
+        return texts::notARegularFile();
+    case FileKind::Missing:
+    case FileKind::Regular:
+    case FileKind::Unknown:
+        break;
+    }
+    return {};
+}
+
+QString asideWord(AsideReason reason)
+{
+    switch (reason) {
+    case AsideReason::Newer:
+        return QStringLiteral("newer");
+    case AsideReason::Unreadable:
+        return QStringLiteral("unreadable");
+    case AsideReason::NotAFile:
+        return QStringLiteral("notafile");
+    case AsideReason::Damaged:
+        break;
+    }
+    return QStringLiteral("corrupt");
+}
+
+AsideReason asideReasonFor(FileKind kind)
+{
+    return kind == FileKind::Unknown ? AsideReason::Unreadable : AsideReason::NotAFile;
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
 }
 
 FileBytes readOwnFile(const QString &path, qint64 maxBytes)
@@ -71,7 +119,7 @@ FileBytes readOwnFile(const QString &path, qint64 maxBytes)
     };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        out.kind = FileKind::Other;
+        out.kind = S_ISDIR(st.st_mode) ? FileKind::Folder : FileKind::Other;
         return out;
     }
     out.bytes.resize(maxBytes + 1);
@@ -96,9 +144,9 @@ FileBytes readOwnFile(const QString &path, qint64 maxBytes)
     return out;
 }
 
-std::optional<QString> keepAside(const QString &path, const QString &kind)
+std::optional<QString> keepAside(const QString &path, AsideReason reason)
 {
-    const QString stem = path + QLatin1Char('.') + kind + QLatin1Char('-') +
+    const QString stem = path + QLatin1Char('.') + asideWord(reason) + QLatin1Char('-') +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem;
     for (int n = 2; fileKind(name) != FileKind::Missing; ++n) {
@@ -133,7 +181,7 @@ FileLock::State FileLock::tryLock()
         struct stat there {
         };
         if (::lstat(encoded(path_).constData(), &there) == 0 && !S_ISREG(there.st_mode)) {
-            failure_ = texts::lockNotAFile(QDir::toNativeSeparators(path_));
+            failure_ = texts::lockNotAFile(native(path_));
             return State::Failed;
         }
         // Opened for reading alone, which the lock needs no more, and never waiting on a FIFO.
@@ -142,7 +190,7 @@ FileLock::State FileLock::tryLock()
         if (fd_ < 0) {
             const int error = errno;
             if (error == ELOOP || error == EISDIR)
-                failure_ = texts::lockNotAFile(QDir::toNativeSeparators(path_));
+                failure_ = texts::lockNotAFile(native(path_));
             else if (error == EACCES || error == EPERM || error == EROFS)
                 failure_ = texts::folderNotWritable();
             else
@@ -154,7 +202,7 @@ FileLock::State FileLock::tryLock()
         if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd_);
             fd_ = -1;
-            failure_ = texts::lockNotAFile(QDir::toNativeSeparators(path_));
+            failure_ = texts::lockNotAFile(native(path_));
             return State::Failed;
         }
     }

@@ -18,11 +18,33 @@ namespace cromadix
 enum class FileKind {
     Missing,
     Regular,
-    Link,  // a symbolic link, whatever it points to
-    Other, // a folder, a FIFO, a socket, a device
-    Unknown,
+    Link, // a symbolic link, whatever it points to
+    Folder,
+    Other,   // a FIFO, a socket, a device
+    Unknown, // it cannot be asked (a folder on the way that cannot be searched): unreadable
 };
 FileKind fileKind(const QString &path);
+
+// Why what stands at a path cannot be one of the game's own files, in words that complete
+// "El archivo … %1": empty for a regular file or none, and for Unknown, whose reason is the
+// system's.
+QString kindProblem(FileKind kind);
+
+// The one vocabulary of names a file is set aside under, "<path>.<word>-<yyyyMMdd-HHmmss>":
+// the word says why. Earlier copies of the game called a link or a folder in the place of the
+// record or the settings "unreadable"; the word still means a file that could not be read.
+enum class AsideReason {
+    Damaged,    // "corrupt": not a file of this game, or cut short
+    Newer,      // "newer": written by a later version of the game
+    Unreadable, // "unreadable": the system refused to read it
+    NotAFile,   // "notafile": a link, a folder, a FIFO, a device
+};
+QString asideWord(AsideReason reason);
+// Why what stands there is set aside when it is not a regular file (nor missing).
+AsideReason asideReasonFor(FileKind kind);
+
+// A path as the player reads it in a message.
+QString native(const QString &path);
 
 struct FileBytes {
     FileKind kind = FileKind::Missing;
@@ -32,9 +54,9 @@ struct FileBytes {
 };
 FileBytes readOwnFile(const QString &path, qint64 maxBytes);
 
-// Renames path to "<path>.<kind>-<yyyyMMdd-HHmmss>", with "-2", "-3"... when that is taken. The
-// new path, or nothing when it could not be renamed (or no free name was found).
-std::optional<QString> keepAside(const QString &path, const QString &kind);
+// Renames path to the name of |reason| above, with "-2", "-3"... when that is taken. The new
+// path, or nothing when it could not be renamed (or no free name was found).
+std::optional<QString> keepAside(const QString &path, AsideReason reason);
 
 // A lock between copies of the game over a lock file that stays in place: the system's lock on
 // it, released by the system when its holder ends, killed or not, so no lock is ever left behind.

@@ -3,10 +3,10 @@
 #include "RecordStore.h"
 
 #include "FileTexts.h"
-#include "FolderSync.h"
 #include "OwnFile.h"
 #include "RecordFile.h"
 #include "RecordTexts.h"
+#include "SafeFile.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -52,7 +51,8 @@ bool waitForLock(FileLock &lock)
 struct FileRead {
     enum State { Missing, Good, Damaged, Newer, Unreadable } state = Missing;
     PlayerRecord record;
-    QString reason; // why it could not be read
+    QString reason;                           // why it could not be read
+    AsideReason aside = AsideReason::Damaged; // the name it is kept aside under
 };
 
 // Never follows a link nor opens anything but a regular file: a FIFO would block start-up.
@@ -63,16 +63,20 @@ FileRead readRecordFile(const QString &path)
     case FileKind::Missing:
         return {};
     case FileKind::Link:
-        return {FileRead::Unreadable, {}, texts::isALink()};
+    case FileKind::Folder:
     case FileKind::Other:
-        return {FileRead::Unreadable, {}, texts::notARegularFile()};
-    case FileKind::Unknown:
-        return {FileRead::Unreadable, {}, file.reason};
+    case FileKind::Unknown: {
+        const QString problem = kindProblem(file.kind);
+        return {FileRead::Unreadable,
+                {},
+                problem.isEmpty() ? file.reason : problem,
+                asideReasonFor(file.kind)};
+    }
     case FileKind::Regular:
         break;
     }
     if (!file.read)
-        return {FileRead::Unreadable, {}, file.reason};
+        return {FileRead::Unreadable, {}, file.reason, AsideReason::Unreadable};
     if (file.bytes.size() > kRecordMaxBytes)
         return {FileRead::Damaged, {}, {}};
     const DecodedRecord decoded = decodeRecord(file.bytes);
@@ -80,7 +84,7 @@ FileRead readRecordFile(const QString &path)
     case RecordFileState::Good:
         return {FileRead::Good, decoded.record, {}};
     case RecordFileState::Newer:
-        return {FileRead::Newer, {}, {}};
+        return {FileRead::Newer, {}, {}, AsideReason::Newer};
     case RecordFileState::Damaged:
         break;
     }
@@ -90,19 +94,6 @@ FileRead readRecordFile(const QString &path)
 bool usable(const FileRead &file)
 {
     return file.state == FileRead::Missing || file.state == FileRead::Good;
-}
-
-// The word in the name a file is kept aside under.
-QString asideKind(const FileRead &file)
-{
-    switch (file.state) {
-    case FileRead::Newer:
-        return QStringLiteral("newer");
-    case FileRead::Unreadable:
-        return QStringLiteral("unreadable");
-    default:
-        return QStringLiteral("corrupt");
-    }
 }
 
 QString problemOf(const FileRead &file)
@@ -115,11 +106,6 @@ QString problemOf(const FileRead &file)
     default:
         return texts::recordDamaged();
     }
-}
-
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 std::optional<QString> joined(const std::optional<QString> &first, const QString &second)
@@ -149,7 +135,7 @@ std::optional<QString> RecordStore::load()
         if (waitForLock(lock)) {
             file = readRecordFile(path_);
             if (!usable(file)) {
-                if (const auto kept = keepAside(path_, asideKind(file))) {
+                if (const auto kept = keepAside(path_, file.aside)) {
                     message = texts::recordKeptAside(problemOf(file), native(*kept));
                     file = {};
                 }
@@ -262,7 +248,7 @@ RecordStore::Saved RecordStore::save()
     PlayerRecord next = file.record; // a file removed by hand starts the record afresh
     if (!usable(file)) {
         // Broken since it was last read: kept aside, and what this run knew written again.
-        const auto kept = keepAside(path_, asideKind(file));
+        const auto kept = keepAside(path_, file.aside);
         if (!kept) {
             saved.failure = texts::recordUnusable();
             return saved;
@@ -278,16 +264,11 @@ RecordStore::Saved RecordStore::save()
     for (std::size_t i = clearAt_.value_or(0); i < pending_.size(); ++i)
         next.add(pending_[i]);
 
-    // The file is a regular one, or none: QSaveFile would write through a link.
-    const QByteArray bytes = encodeRecord(next);
-    QSaveFile out(path_);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() ||
-        !out.commit()) {
-        saved.failure = out.errorString();
+    const QString failure = writeAtomically(path_, encodeRecord(next));
+    if (!failure.isEmpty()) {
+        saved.failure = failure;
         return saved;
     }
-    syncFolderOf(path_);
     onDisk_ = next;
     pending_.clear();
     clearAt_.reset();

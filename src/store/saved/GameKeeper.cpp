@@ -17,11 +17,6 @@ namespace
 // A game is a few hundred bytes; a name typed at the name box's full length stays well within.
 constexpr qint64 kMaxFileBytes = 256 * 1024;
 
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 } // namespace
 
 GameKeeper::GameKeeper(const QString &folder, QObject *parent)
@@ -81,14 +76,14 @@ GameKeeper::Loaded GameKeeper::load(const std::function<bool(const QString &)> &
         return loaded;
     file = readOwnFile(path_, kMaxFileBytes); // as it is now that this run holds it
     QString problem = texts::gameDamaged();
-    QString kind = QStringLiteral("corrupt");
+    AsideReason aside = AsideReason::Damaged;
     switch (file.kind) {
     case FileKind::Missing:
         return loaded;
     case FileKind::Regular: {
         if (!file.read) {
             problem = texts::gameUnreadable(file.reason);
-            kind = QStringLiteral("unreadable");
+            aside = AsideReason::Unreadable;
             break;
         }
         if (file.bytes.size() > kMaxFileBytes)
@@ -113,21 +108,20 @@ GameKeeper::Loaded GameKeeper::load(const std::function<bool(const QString &)> &
         }
         if (decoded.state == SavedGameState::Newer) {
             problem = texts::gameNewer();
-            kind = QStringLiteral("newer");
+            aside = AsideReason::Newer;
         }
         break;
     }
     case FileKind::Link:
+    case FileKind::Folder:
     case FileKind::Other:
-        problem = texts::gameNotAFile();
-        kind = QStringLiteral("notafile");
-        break;
     case FileKind::Unknown:
-        problem = texts::gameUnreadable(file.reason);
-        kind = QStringLiteral("unreadable");
+        problem = file.kind == FileKind::Unknown ? texts::gameUnreadable(file.reason)
+                                                 : texts::gameNotAFile();
+        aside = asideReasonFor(file.kind);
         break;
     }
-    if (const auto kept = keepAside(path_, kind)) {
+    if (const auto kept = keepAside(path_, aside)) {
         loaded.message = texts::gameKeptAside(problem, native(*kept));
     } else {
         // Never written over: this run keeps nothing.

@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlayerSettings.h"
 
-#include "FileTexts.h"
 #include "OwnFile.h"
+#include "SafeFile.h"
 #include "SettingsTexts.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
-#include <stdexcept>
+#include <optional>
 
 namespace cromadix
 {
@@ -21,22 +24,25 @@ namespace
 const QString kOrganisation = QStringLiteral("Cromadix");
 const QString kApplication = QStringLiteral("Cromadix");
 const QString kSymbolsKey = QStringLiteral("pegs/showSymbols");
+// A settings file is a few lines; anything longer is no file the game wrote, and is not copied.
+constexpr qint64 kMaxFileBytes = 64 * 1024;
 
-QString native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
+struct Problem {
+    QString text; // completes "El archivo … %1"
+    AsideReason aside;
+};
 
 // Why the file standing where the settings go cannot be written as it is, if it cannot.
-std::optional<QString> problemWith(const QString &file)
+std::optional<Problem> problemWith(const QString &file)
 {
-    switch (fileKind(file)) {
+    const FileKind kind = fileKind(file);
+    switch (kind) {
     case FileKind::Missing:
         return std::nullopt;
     case FileKind::Link:
-        return texts::isALink();
+    case FileKind::Folder:
     case FileKind::Other:
-        return texts::notARegularFile();
+        return Problem{kindProblem(kind), asideReasonFor(kind)};
     case FileKind::Regular:
     case FileKind::Unknown:
         break;
@@ -45,8 +51,36 @@ std::optional<QString> problemWith(const QString &file)
     QSettings probe(file, QSettings::IniFormat);
     probe.allKeys(); // read now, not when it is written
     if (probe.status() == QSettings::FormatError)
-        return texts::settingsDamaged();
+        return Problem{texts::settingsDamaged(), AsideReason::Damaged};
     return std::nullopt;
+}
+
+// The file's new text: QSettings writes it on a copy in a folder of its own, so that the format
+// stays the one load() reads and keys this version does not know stay too. Nothing when the copy
+// cannot be made.
+std::optional<QByteArray> settingsText(const QString &file, bool symbolsShown)
+{
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return std::nullopt;
+    const QString copy = scratch.filePath(QStringLiteral("settings.conf"));
+    const FileBytes old = readOwnFile(file, kMaxFileBytes);
+    if (old.read && old.bytes.size() <= kMaxFileBytes) {
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly) || out.write(old.bytes) != old.bytes.size())
+            return std::nullopt;
+    }
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        settings.setValue(kSymbolsKey, symbolsShown);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return std::nullopt;
+    }
+    QFile in(copy);
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return in.readAll();
 }
 
 } // namespace
@@ -64,27 +98,24 @@ PlayerSettings PlayerSettings::load()
     return s;
 }
 
-void PlayerSettings::save() const
+PlayerSettings::Saved PlayerSettings::save() const
 {
+    using Outcome = Saved::Outcome;
     const QString file = fileName();
-    std::optional<QString> notice;
-    if (const std::optional<QString> problem = problemWith(file)) {
+    Saved saved;
+    if (const std::optional<Problem> problem = problemWith(file)) {
         // Set aside, never written over nor through, as the record's own file would be.
-        const QString kind = *problem == texts::settingsDamaged() ? QStringLiteral("corrupt")
-                                                                  : QStringLiteral("unreadable");
-        const std::optional<QString> kept = keepAside(file, kind);
+        const std::optional<QString> kept = keepAside(file, problem->aside);
         if (!kept)
-            throw std::runtime_error(
-                texts::settingsLeftAlone(native(file), *problem).toStdString());
-        notice = texts::settingsKeptAside(native(file), *problem, native(*kept));
+            return {Outcome::Refused, texts::settingsLeftAlone(native(file), problem->text)};
+        // Said once the settings are written, with where it went.
+        saved = {Outcome::SavedWithNotice,
+                 texts::settingsKeptAside(native(file), problem->text, native(*kept))};
     }
-    QSettings settings(kOrganisation, kApplication);
-    settings.setValue(kSymbolsKey, symbolsShown);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw std::runtime_error(texts::kSettingsNotSaved.arg(native(file)).toStdString());
-    if (notice) // saved: what was found there is said once, with where it went
-        throw std::runtime_error(notice->toStdString());
+    const std::optional<QByteArray> text = settingsText(file, symbolsShown);
+    if (!text || !QDir().mkpath(QFileInfo(file).path()) || !writeAtomically(file, *text).isEmpty())
+        return {Outcome::Refused, texts::kSettingsNotSaved.arg(native(file))};
+    return saved;
 }
 
 // Where QSettings keeps them, worked out without a QSettings, which reads the file as it is

@@ -17,11 +17,20 @@ public:
 
     bool symbolsShown = false; // colour symbols on the pegs
 
-    // Writes the settings; throws std::runtime_error, naming the file, when they cannot be kept.
-    // A file in their place that is not a regular one (a link, a FIFO, a folder) or cannot be
-    // read is kept aside first, never written through; that is then told the same way, after
-    // the settings have been written.
-    void save() const;
+    // What a save did; the message names the file, for the player.
+    struct Saved {
+        enum class Outcome {
+            Saved,
+            SavedWithNotice, // saved, after something in the file's place was kept aside
+            Refused,         // not saved: the message says why
+        };
+        Outcome outcome = Outcome::Saved;
+        QString message; // empty when Saved
+    };
+    // Writes the settings in one step, as the game's other files are written. A file in their
+    // place that is not a regular one (a link, a FIFO, a folder) or cannot be read is kept aside
+    // first, never written through; the notice says so once the settings are written.
+    Saved save() const;
 
     static QString fileName();
 };

@@ -119,7 +119,9 @@ void TForm1::setSymbolsShown(bool shown)
     accessibility_->announceSymbols(shown);
     PlayerSettings settings;
     settings.symbolsShown = shown;
-    settings.save();
+    const PlayerSettings::Saved saved = settings.save();
+    if (saved.outcome != PlayerSettings::Saved::Outcome::Saved)
+        showErrorBox(this, saved.message);
 }
 
 void TForm1::showSymbols(bool shown)

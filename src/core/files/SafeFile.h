@@ -11,8 +11,12 @@ namespace cromadix
 // Small files of the player's data written without trusting what stands at their path: nothing
 // is written anywhere but the file's own folder. (Reading them: OwnFile.h.)
 
-// Replaces the file at |path| with |bytes| in one step: a new file beside it, synced, renamed
-// over it (a link standing there is replaced, not followed). An empty text, or why not.
+// The one way the game writes a file of its own (the record, the game in play, the settings):
+// replaces the file at |path| with |bytes| in one step, so that a kill or a power cut at any
+// moment leaves the old file or the new one. A new file "<path>.new" beside it, written whole,
+// synced, renamed over it (a link standing there is replaced, never followed), and the folder
+// synced. Two writers of one path must not run at once: the record and the game hold their
+// locks. An empty text, or the system's reason why not.
 QString writeAtomically(const QString &path, const QByteArray &bytes);
 
 // Removes whatever stands at |path| when it is not a folder, and syncs the folder so that it
