@@ -1,5 +1,7 @@
 #include "BoardKeys.h"
 
+#include "KeyTable.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
