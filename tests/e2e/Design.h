@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PegColour.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -39,23 +41,32 @@ inline constexpr QRect kDonationPicture{291, 552, 152, 80};
 inline constexpr QRect kScreenHelp{433, 89, 608, 673};
 inline constexpr QRect kHelpCloseButton{533, 648, 75, 25}; // inside the help window
 
-inline constexpr QRgb kRed = 0xFFFF0000;
-inline constexpr QRgb kLime = 0xFF00FF00;
-inline constexpr QRgb kBlue = 0xFF0000FF;
-inline constexpr QRgb kFuchsia = 0xFFFF00FF;
-inline constexpr QRgb kYellow = 0xFFFFFF00;
-inline constexpr QRgb kOrange = 0xFFFF8040;
-inline constexpr QRgb kBrown = 0xFF804000;
-inline constexpr QRgb kBlack = 0xFF000000;
-inline constexpr QRgb kSilver = 0xFFC0C0C0;
-inline constexpr QRgb kGreen = 0xFF008000;
-inline constexpr QRgb kNavy = 0xFF000080;
+// The game's colours as the screen shows them, read from the game itself so that a changed
+// colour is looked for as changed.
+constexpr QRgb onScreen(TColor colour)
+{
+    return qRgb(redOf(colour), greenOf(colour), blueOf(colour));
+}
+inline constexpr QRgb kRed = onScreen(clRed);
+inline constexpr QRgb kLime = onScreen(clLime);
+inline constexpr QRgb kBlue = onScreen(clBlue);
+inline constexpr QRgb kFuchsia = onScreen(clFuchsia);
+inline constexpr QRgb kYellow = onScreen(clYellow);
+inline constexpr QRgb kOrange = onScreen(clOrange);
+inline constexpr QRgb kBrown = onScreen(clBrown);
+inline constexpr QRgb kBlack = onScreen(clBlack);
+inline constexpr QRgb kSilver = onScreen(clSilver);
+inline constexpr QRgb kGreen = onScreen(clGreen);
+inline constexpr QRgb kNavy = onScreen(clNavy);
 
 // Palette peg i (0..7) holds kPaletteColours[i] at the start of every row.
-inline constexpr std::array<QRgb, 8> kPaletteColours = {kRed,    kLime,   kBlue,  kFuchsia,
-                                                        kYellow, kOrange, kBrown, kBlack};
+inline constexpr std::array<QRgb, 8> kPaletteColours = {
+    onScreen(cromadix::kPalette[0]), onScreen(cromadix::kPalette[1]),
+    onScreen(cromadix::kPalette[2]), onScreen(cromadix::kPalette[3]),
+    onScreen(cromadix::kPalette[4]), onScreen(cromadix::kPalette[5]),
+    onScreen(cromadix::kPalette[6]), onScreen(cromadix::kPalette[7])};
 
-inline constexpr int kRows = 12;
+using cromadix::kRows;
 
 // Rows and positions count from 1; palette pegs from 0 to 7.
 QRect rowRect(int row);

@@ -4,6 +4,8 @@
 // these and compared with them in tst_packed_picture): sizes, where they must be see-through and
 // where they must not, and the colours the game relies on.
 
+#include "PegColour.h"
+
 #include <QColor>
 #include <QFile>
 #include <QImage>
@@ -393,14 +395,21 @@ void PicturesTest::cursorsArePointerAndDiscInTheirColours_data()
     QTest::addColumn<QColor>("fill");
     QTest::addColumn<QColor>("outline");
 
-    QTest::newRow("c1 red") << "c1.png" << QColor(255, 0, 0) << QColor(Qt::black);
-    QTest::newRow("c2 lime") << "c2.png" << QColor(0, 255, 0) << QColor(Qt::black);
-    QTest::newRow("c3 blue") << "c3.png" << QColor(0, 0, 255) << QColor(Qt::white);
-    QTest::newRow("c4 fuchsia") << "c4.png" << QColor(255, 0, 255) << QColor(Qt::black);
-    QTest::newRow("c5 yellow") << "c5.png" << QColor(255, 255, 0) << QColor(Qt::black);
-    QTest::newRow("c6 orange") << "c6.png" << QColor(255, 128, 0) << QColor(Qt::black);
-    QTest::newRow("c7 brown") << "c7.png" << QColor(128, 64, 64) << QColor(Qt::white);
-    QTest::newRow("c8 black") << "c8.png" << QColor(0, 0, 0) << QColor(Qt::white);
+    // Filled with the palette's own colours, read from the game, so that the cursor a player
+    // drags is the colour of the peg it came from.
+    const struct {
+        const char *name;
+        QColor outline;
+    } rows[] = {{"c1 red", Qt::black},     {"c2 lime", Qt::black},   {"c3 blue", Qt::white},
+                {"c4 fuchsia", Qt::black}, {"c5 yellow", Qt::black}, {"c6 orange", Qt::black},
+                {"c7 brown", Qt::white},   {"c8 black", Qt::white}};
+    for (int i = 0; i < cromadix::kPaletteSize; ++i) {
+        const cromadix::TColor c = cromadix::kPalette[std::size_t(i)];
+        QTest::newRow(rows[i].name)
+            << QStringLiteral("c%1.png").arg(i + 1)
+            << QColor(cromadix::redOf(c), cromadix::greenOf(c), cromadix::blueOf(c))
+            << rows[i].outline;
+    }
 }
 
 void PicturesTest::cursorsArePointerAndDiscInTheirColours()

@@ -4,11 +4,15 @@
 
 #include "Announcer.h"
 #include "BoardAccessibility.h"
+#include "BoardMenu.h"
+#include "KeyTable.h"
 #include "ScrollWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 #include <functional>
 #include <vector>
@@ -111,6 +115,7 @@ private slots:
     void announcementsAreNotificationsThatAppearAfreshAndDrawNothing();
     void theFocusIsInOneNamedActiveFrameInBothForms();
     void whatCannotBeDoneAndHintsAreHeard();
+    void theMenuIsHeardOpeningWithEachItemsKeyAndTick();
 };
 
 void AccessibilityTest::pegsNamedByPlaceAndColour()
@@ -457,4 +462,60 @@ void AccessibilityTest::theFocusIsInOneNamedActiveFrameInBothForms()
 }
 
 CROMADIX_WIDGET_TEST_MAIN(AccessibilityTest)
+void AccessibilityTest::theMenuIsHeardOpeningWithEachItemsKeyAndTick()
+{
+    Window w;
+    TForm1 &f = *w.form;
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QMenu &menu = test::boardMenu(f).menu();
+    QTest::keyClick(&f, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(menu.isVisible());
+    // It opens as a menu with the focus on its first item, which a screen reader reads as the
+    // menu opens: the symbols, with the key S and unticked.
+    QAccessibleInterface *popup = accessible(&menu);
+    QCOMPARE(popup->role(), QAccessible::PopupMenu);
+    QAction *symbols = f.findChild<QAction *>(QStringLiteral("symbolsAction"));
+    // The active item is the one Qt tells a screen reader has the focus (offscreen, no event
+    // reaches a test: Qt sends none while no screen reader listens).
+    QCOMPARE(menu.activeAction(), symbols);
+    QCOMPARE(keySequence(KeyAction::Hint).toString(), QStringLiteral("P"));
+    // Every item of the table by its name and its key, as AT-SPI hands it on ("mnemonic;path;
+    // accelerator"); the symbols' tick as a state that can be set, and set.
+    for (const KeyBinding &k : keyTable()) {
+        if (!k.menuText)
+            continue;
+        QAction *action = f.findChild<QAction *>(QLatin1String(k.objectName));
+        const int index = int(menu.actions().indexOf(action));
+        QVERIFY2(index >= 0, k.objectName);
+        QAccessibleInterface *item = popup->child(index);
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QCOMPARE(item->text(QAccessible::Name), k.menuText());
+        QCOMPARE(item->state().checkable, k.checkable);
+        QAccessibleActionInterface *act = item->actionInterface();
+        QVERIFY(act);
+        const QStringList bindings =
+            act->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        if (hasKey(k)) {
+            const QKeySequence key = keySequence(k.action);
+            QCOMPARE(item->text(QAccessible::Accelerator), key.toString(QKeySequence::NativeText));
+            QCOMPARE(bindings, QStringList{QStringLiteral(";;") + key.toString()});
+        } else {
+            QCOMPARE(bindings, QStringList());
+        }
+    }
+    QAccessibleInterface *symbolsItem = popup->child(int(menu.actions().indexOf(symbols)));
+    QVERIFY(symbolsItem->state().focused);
+    QVERIFY(!symbolsItem->state().checked);
+    // Ticked from the menu: the next time it opens, the item says so.
+    QTest::keyClick(&menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu.isVisible());
+    QVERIFY(symbols->isChecked());
+    w.activate();
+    QTest::keyClick(&f, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(menu.isVisible());
+    QVERIFY(symbolsItem->state().checked);
+    menu.close();
+}
+
 #include "tst_accessibility.moc"

@@ -277,23 +277,36 @@ void KeyboardTest::keyTableGivesTheTooltipTheListTheMenuAndTheHelp()
     QVERIFY(list.text.contains(QStringLiteral("P pide una pista")));
     QVERIFY(list.text.contains(QStringLiteral("Retroceso devuelve la última ficha a la paleta")));
     for (const KeyBinding &k : keyTable()) {
+        if (!hasKey(k))
+            continue;
         QVERIFY2(tip.contains(keyLine(k)), qPrintable(keyLine(k)));
         QVERIFY2(list.text.contains(keyLine(k)), qPrintable(keyLine(k)));
         QVERIFY2(help.accessibleDescription().contains(keyLine(k)), qPrintable(keyLine(k)));
     }
-    // The menu's items show the table's keys beside them.
-    for (const auto &[text, action] :
-         {std::pair{QStringLiteral("Mostrar símbolos en las fichas"), KeyAction::ToggleSymbols},
-          std::pair{QStringLiteral("Pista"), KeyAction::Hint},
-          std::pair{QStringLiteral("Pausa"), KeyAction::Pause}}) {
-        QAction *item = nullptr;
-        for (QAction *a : test::boardMenu(f).actions())
-            if (a->text() == text)
-                item = a;
-        QVERIFY2(item, qPrintable(text));
-        QCOMPARE(item->shortcut(), keySequence(action));
-        QVERIFY(item->isShortcutVisibleInContextMenu());
+    // Each key is an action of the window with the table's keys; those with an item are in the
+    // board's menu, showing their keys beside them.
+    for (const KeyBinding &k : keyTable()) {
+        const QList<QKeySequence> keys = keySequences(k);
+        for (int i = 0; i < keys.size(); ++i) {
+            const bool range = k.first != k.last;
+            const QString name =
+                QLatin1String(k.objectName) + (range ? QString::number(i + 1) : QString());
+            QAction *action = f.findChild<QAction *>(name);
+            QVERIFY2(action, qPrintable(name));
+            QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+            QCOMPARE(action->shortcuts(), range ? QList<QKeySequence>{keys[i]} : keys);
+            QCOMPARE(test::boardMenu(f).actions().contains(action), k.menuText != nullptr);
+            if (k.menuText) {
+                QCOMPARE(action->text(), k.menuText());
+                QVERIFY(action->isShortcutVisibleInContextMenu());
+            }
+            if (!range)
+                break;
+        }
     }
+    QCOMPARE(f.findChild<QAction *>(QStringLiteral("hintAction"))->text(), QStringLiteral("Pista"));
+    QCOMPARE(keySequence(KeyAction::Hint), QKeySequence(Qt::Key_P));
+    QCOMPARE(keySequence(KeyAction::Pause), QKeySequence(Qt::Key_F3));
     QCOMPARE(keySequence(KeyAction::ToggleSymbols), QKeySequence(Qt::Key_S));
 }
 

@@ -206,15 +206,17 @@ void LookTest::symbolsInkBlackOrWhiteByContrast_data()
     QTest::addColumn<QColor>("fill");
     QTest::addColumn<QColor>("ink");
     const QColor black(Qt::black), white(Qt::white);
-    QTest::newRow("red") << QColor(255, 0, 0) << white;
-    QTest::newRow("lime") << QColor(0, 255, 0) << black;
-    QTest::newRow("blue") << QColor(0, 0, 255) << white;
-    QTest::newRow("fuchsia") << QColor(255, 0, 255) << white;
-    QTest::newRow("yellow") << QColor(255, 255, 0) << black;
-    QTest::newRow("orange") << QColor(255, 128, 64) << black;
-    QTest::newRow("brown") << QColor(128, 64, 0) << white;
-    QTest::newRow("black") << QColor(0, 0, 0) << white;
-    QTest::newRow("green key") << QColor(0, 128, 0) << white;
+    // The game's own colours, so that a colour changed there is judged here as it now is.
+    const auto colour = [](TColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); };
+    QTest::newRow("red") << colour(clRed) << white;
+    QTest::newRow("lime") << colour(clLime) << black;
+    QTest::newRow("blue") << colour(clBlue) << white;
+    QTest::newRow("fuchsia") << colour(clFuchsia) << white;
+    QTest::newRow("yellow") << colour(clYellow) << black;
+    QTest::newRow("orange") << colour(clOrange) << black;
+    QTest::newRow("brown") << colour(clBrown) << white;
+    QTest::newRow("black") << colour(clBlack) << white;
+    QTest::newRow("green key") << colour(clGreen) << white;
 }
 
 void LookTest::symbolsInkBlackOrWhiteByContrast()

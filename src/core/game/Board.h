@@ -33,10 +33,10 @@ class Board
 {
 public:
     virtual ~Board() = default;
-    virtual BoardControl &Panel1() = 0;  // the twelve rows, tags 1..12, holes tagged 11..14
+    virtual BoardControl &Panel1() = 0;  // the kRows rows, tags 1..kRows, holes tagged 11..14
     virtual BoardControl &Panel14() = 0; // the palette, pegs tagged 1..8
     virtual BoardControl &Panel15() = 0; // the secret row, pegs left to right
-    virtual BoardControl &Panel16() = 0; // the twelve key rows, tags 1..12, key pegs 1..4
+    virtual BoardControl &Panel16() = 0; // the kRows key rows, tags 1..kRows, key pegs 1..4
     virtual BoardControl &Label2() = 0;  // result
     virtual BoardControl &Label3() = 0;  // clock
     virtual BoardControl &Edit1() = 0;   // the player's name

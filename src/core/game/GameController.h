@@ -30,7 +30,7 @@ public:
     GameController(Board &board, GameClock &clock, IndexSource &random, LocaleFormats formats);
 
     // The game's fields, in their declared order.
-    int tirada = 0;                      // row in play 1..12; 0 while none is open
+    int tirada = 0;                      // row in play 1..kRows; 0 while none is open
     BoardControl *panelActual = nullptr; // the row in play (not owned)
     BoardControl *panelAyuda = nullptr;  // its key row (not owned)
     Code combinacion{};                  // the secret code, positions 1..4 held zero-based
@@ -49,7 +49,7 @@ public:
 
     void NuevaCombinacion();
     void ReiniciarTablero();
-    void ActivarFila(int n); // n in 1..12
+    void ActivarFila(int n); // n in 1..kRows
     void HabilitarPanel(BoardControl &panel);
     void VaciarFila(BoardControl &panel);
     void VaciarPistas(BoardControl &panel);

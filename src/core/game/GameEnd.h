@@ -18,7 +18,7 @@ enum class GameOutcome {
 
 struct GameEnd {
     GameOutcome outcome = GameOutcome::Lost;
-    int rows = 0;         // won: the winning row 1..12; otherwise the rows checked 0..12
+    int rows = 0;         // won: the winning row 1..kRows; otherwise the rows checked 0..kRows
     qint64 elapsedMs = 0; // won: the game clock at the win; otherwise 0
     bool hintUsed = false;
     QString gameId;    // the game's identity (see newGameId); empty: counted as a game of its own

@@ -3,6 +3,7 @@
 #include "BoardKeys.h"
 
 #include "FocusCues.h"
+#include "KeyTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>

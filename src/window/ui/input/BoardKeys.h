@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "KeyTable.h"
-
 #include <QObject>
 #include <QPointer>
 
@@ -15,7 +13,10 @@ class QWidget;
 namespace cromadix
 {
 
-// Play without the mouse, with the keys of keyTable(), and a focus the player can predict.
+struct KeyMatch;
+
+// Play without the mouse, with the keys of keyTable() (KeyTable.h), and a focus the player can
+// predict.
 //
 // The keys of the board act on the board wherever the focus is, except in the name box, where
 // they are typing (Escape leaves it for the palette). Return or Space presses a button only
@@ -32,7 +33,7 @@ class BoardKeys : public QObject
     Q_OBJECT
 public:
     struct Actions {
-        std::function<void(KeyMatch)> act;   // a key of the table
+        std::function<void(KeyMatch)> act;   // a key of the table (KeyActions::run)
         std::function<void(bool)> moveFocus; // Tab (true) or Shift+Tab along the window's order
     };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardMenu.h"
 
+#include "MenuItemAccess.h"
 #include "TShape.h"
 
 #include <QAbstractButton>
@@ -30,21 +31,13 @@ void BoardMenu::addAction(QAction *action)
         menu_->addAction(action);
 }
 
-QAction *BoardMenu::addCheckable(const QString &text, bool checked)
-{
-    auto *action = new QAction(text, &window_);
-    action->setCheckable(true);
-    action->setChecked(checked);
-    addAction(action);
-    return action;
-}
-
 QMenu &BoardMenu::menu()
 {
     if (!menu_) {
         menu_ = new QMenu(&window_);
         menu_->setObjectName(QStringLiteral("BoardMenu"));
         menu_->addActions(actions_);
+        describeMenuItems(*menu_);
         connect(menu_, &QMenu::aboutToShow, this, &BoardMenu::aboutToShow);
     }
     return *menu_;
@@ -73,6 +66,18 @@ void BoardMenu::openFromKeyboard()
     open(&event);
 }
 
+// As menus opened by keys do elsewhere: the first item it can run is chosen, so that arrows
+// start from it and a screen reader, told of the focus on it, says the menu opened and reads
+// that item.
+void BoardMenu::selectFirstItem()
+{
+    for (QAction *action : menu().actions())
+        if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
+            menu().setActiveAction(action);
+            return;
+        }
+}
+
 bool BoardMenu::open(QContextMenuEvent *event)
 {
     if (actions_.isEmpty())
@@ -86,6 +91,8 @@ bool BoardMenu::open(QContextMenuEvent *event)
         at = focus->mapToGlobal(focus->rect().center());
     }
     menu().popup(at);
+    if (event->reason() != QContextMenuEvent::Mouse)
+        selectFirstItem();
     return true;
 }
 

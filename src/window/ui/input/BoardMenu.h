@@ -16,7 +16,8 @@ namespace cromadix
 // The window's context menu, opened by a right click on the board's background (never on a peg,
 // a button, the name box or the donation picture), by the keyboard's menu key or by Shift+F10
 // (openFromKeyboard(), from the key table). Its items show their keys beside them. Anyone may add
-// actions to it; it starts empty, and the menu itself is made when it is first needed, which
+// actions to it; a screen reader hears it open, and each item with its key and tick (see
+// MenuItemAccess.h). It starts empty, and the menu itself is made when it is first needed, which
 // keeps it out of the start-up.
 class BoardMenu : public QObject
 {
@@ -27,7 +28,6 @@ public:
 
     // Appends an action; the window owns it unless it has a parent.
     void addAction(QAction *action);
-    QAction *addCheckable(const QString &text, bool checked);
     const QList<QAction *> &actions() const { return actions_; }
     QMenu &menu();
     // Opens it as the menu key does, beside the control that has the focus.
@@ -46,6 +46,7 @@ protected:
 
 private:
     bool open(QContextMenuEvent *event);
+    void selectFirstItem();
 
     QWidget &window_;
     QList<QAction *> actions_;

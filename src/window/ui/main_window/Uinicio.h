@@ -31,6 +31,7 @@ class BoardAccessibility;
 class BoardKeys;
 class BoardMenu;
 class BoardPause;
+class KeyActions;
 struct KeyMatch;
 class EditRightButton;
 class FolderOpener;
@@ -290,6 +291,7 @@ private:
     bool symbols_ = false;
     BoardMenu *boardMenu_ = nullptr;
     BoardKeys *keys_ = nullptr;
+    KeyActions *keyActions_ = nullptr; // the keys of the table, some of them menu items
     QAction *symbolsAction_ = nullptr;
     BoardAccessibility *accessibility_ = nullptr;
     std::unique_ptr<FolderOpener> ownFolderOpener_;

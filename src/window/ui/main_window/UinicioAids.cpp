@@ -9,8 +9,8 @@
 #include "BoardKeys.h"
 #include "BoardMenu.h"
 #include "ErrorBox.h"
+#include "KeyActions.h"
 #include "KeyTable.h"
-#include "KeyTexts.h"
 #include "NameEdit.h"
 #include "PegSymbols.h"
 #include "Pictures.h"
@@ -30,17 +30,13 @@ void TForm1::setUpPlayerAids()
     accessibility_ = new BoardAccessibility(*this);
 
     boardMenu_ = new BoardMenu(*this);
-    symbolsAction_ = boardMenu_->addCheckable(texts::kShowSymbols, false);
-    symbolsAction_->setObjectName(QStringLiteral("symbolsAction"));
-    // Shown beside the item; the key itself is read with the others, where typing in the name
-    // box keeps it.
-    symbolsAction_->setShortcut(keySequence(KeyAction::ToggleSymbols));
-    symbolsAction_->setShortcutVisibleInContextMenu(true);
-    connect(symbolsAction_, &QAction::triggered, this,
-            [this](bool on) { guarded(this, [this, on] { setSymbolsShown(on); }); });
+    keyActions_ = new KeyActions(
+        *this, [this](KeyMatch key) { guarded(this, [this, key] { runKey(key); }); });
+    symbolsAction_ = keyActions_->action(KeyAction::ToggleSymbols);
+    boardMenu_->addAction(symbolsAction_);
 
     BoardKeys::Actions keys;
-    keys.act = [this](KeyMatch key) { guarded(this, [this, key] { runKey(key); }); };
+    keys.act = [this](KeyMatch key) { keyActions_->run(key); };
     keys.moveFocus = [this](bool forward) { focusNextPrevChild(forward); };
     keys_ = new BoardKeys(*this, *Edit1, *Panel14, std::move(keys));
     Panel14->setToolTip(keysText());
@@ -72,13 +68,29 @@ void TForm1::runKey(KeyMatch key)
         pauseChosen();
         break;
     case KeyAction::ToggleSymbols:
-        setSymbolsShown(!symbols_);
+        // The item's tick, moved by the key or the menu.
+        setSymbolsShown(symbolsAction_->isChecked());
         break;
     case KeyAction::Help:
         Button5Click();
         break;
     case KeyAction::OpenMenu:
         boardMenu_->openFromKeyboard();
+        break;
+    case KeyAction::GiveUp:
+        giveUpChosen();
+        break;
+    case KeyAction::Statistics:
+        statisticsChosen();
+        break;
+    case KeyAction::Challenge:
+        challengeChosen();
+        break;
+    case KeyAction::CopyResult:
+        copyResultChosen();
+        break;
+    case KeyAction::ShowKeys:
+        showKeys();
         break;
     }
 }
@@ -93,16 +105,12 @@ void TForm1::setHelpWindow(Tfayuda *help)
 // Last in the menu, after the items of the record.
 void TForm1::addKeysItem()
 {
-    auto *keys = new QAction(texts::kMenuKeys, this);
-    keys->setObjectName(QStringLiteral("keysAction"));
-    connect(keys, &QAction::triggered, this, [this] { guarded(this, [this] { showKeys(); }); });
-    boardMenu_->addAction(keys);
+    boardMenu_->addAction(keyActions_->action(KeyAction::ShowKeys));
 }
 
 void TForm1::showKeys()
 {
-    QMessageBox box(QMessageBox::Information, texts::kKeysHeading, keysText(), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Information, keysHeading(), keysText(), QMessageBox::Ok, this);
     box.exec();
     focusHome();
 }

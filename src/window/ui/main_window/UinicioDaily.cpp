@@ -11,6 +11,7 @@
 #include "DailyCode.h"
 #include "DailyTexts.h"
 #include "ErrorBox.h"
+#include "KeyActions.h"
 #include "KeyTable.h"
 #include "RecordStore.h"
 #include "ShareText.h"
@@ -27,19 +28,12 @@ namespace cromadix
 
 void TForm1::setUpDaily()
 {
-    const auto item = [this](const QString &text, const char *name, void (TForm1::*chosen)()) {
-        auto *action = new QAction(text, this);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this,
-                [this, chosen] { guarded(this, [this, chosen] { (this->*chosen)(); }); });
-        boardMenu_->addAction(action);
-        return action;
-    };
-    challengeAction_ = item(texts::kMenuChallenge, "challengeAction", &TForm1::challengeChosen);
-    copyResultAction_ = item(texts::kMenuCopyResult, "copyResultAction", &TForm1::copyResultChosen);
-    pauseAction_ = item(texts::kMenuPause, "pauseAction", &TForm1::pauseChosen);
-    pauseAction_->setShortcut(keySequence(KeyAction::Pause));
-    pauseAction_->setShortcutVisibleInContextMenu(true);
+    challengeAction_ = keyActions_->action(KeyAction::Challenge);
+    copyResultAction_ = keyActions_->action(KeyAction::CopyResult);
+    boardMenu_->addAction(challengeAction_);
+    boardMenu_->addAction(copyResultAction_);
+    pauseAction_ = keyActions_->action(KeyAction::Pause);
+    boardMenu_->addAction(pauseAction_);
     connect(boardMenu_, &BoardMenu::aboutToShow, this, [this] {
         copyResultAction_->setEnabled(game.result().has_value());
         pauseAction_->setEnabled(game.inPlay() && !game.paused());

@@ -9,8 +9,8 @@
 #include "BoardAccessibility.h"
 #include "BoardMenu.h"
 #include "ErrorBox.h"
+#include "KeyActions.h"
 #include "KeyTable.h"
-#include "KeyTexts.h"
 #include "RecordStore.h"
 #include "StatsDialog.h"
 #include "TPanel.h"
@@ -103,27 +103,12 @@ void TForm1::setUpRecord()
     boardMenu_->addAction(separator);
     setUpDaily();
 
-    hintAction_ = new QAction(texts::menuHint(), this);
-    hintAction_->setObjectName(QStringLiteral("hintAction"));
-    // Shown beside the item; the key itself is read with the others, where typing in the name
-    // box keeps it.
-    hintAction_->setShortcut(keySequence(KeyAction::Hint));
-    hintAction_->setShortcutVisibleInContextMenu(true);
-    connect(hintAction_, &QAction::triggered, this,
-            [this] { guarded(this, [this] { hintChosen(); }); });
+    hintAction_ = keyActions_->action(KeyAction::Hint);
     boardMenu_->addAction(hintAction_);
 
-    giveUpAction_ = new QAction(texts::menuGiveUp(), this);
-    giveUpAction_->setObjectName(QStringLiteral("giveUpAction"));
-    connect(giveUpAction_, &QAction::triggered, this,
-            [this] { guarded(this, [this] { giveUpChosen(); }); });
+    giveUpAction_ = keyActions_->action(KeyAction::GiveUp);
     boardMenu_->addAction(giveUpAction_);
-
-    auto *stats = new QAction(texts::menuStats(), this);
-    stats->setObjectName(QStringLiteral("statisticsAction"));
-    connect(stats, &QAction::triggered, this,
-            [this] { guarded(this, [this] { statisticsChosen(); }); });
-    boardMenu_->addAction(stats);
+    boardMenu_->addAction(keyActions_->action(KeyAction::Statistics));
 
     connect(boardMenu_, &BoardMenu::aboutToShow, this, [this] {
         hintAction_->setEnabled(game.inPlay());
