@@ -37,6 +37,7 @@ void ScreenReaderScrolledTest::orcaSpeaksEachControlTabReaches()
     } steps[] = {
         {"Tab", "Abrir carpeta de fotos"},
         {"Tab", "Ayuda del juego"},
+        {"Tab", "Donar"},
         {"Tab", "Salir"},
         {"Tab", "Reiniciar"},
         {"Tab", "Paleta"},

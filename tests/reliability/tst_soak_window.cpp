@@ -1,4 +1,5 @@
 #include "BmpWriter.h"
+#include "HelpControls.h"
 #include "PhotoFileName.h"
 #include "RandomPlay.h"
 #include "Resident.h"
@@ -29,7 +30,7 @@ QString openAndCloseHelp(TForm1 &form, Tfayuda &help, bool byCloseBox)
         if (byCloseBox)
             help.close();
         else
-            help.Button1->click();
+            HelpControls(help).Button1->click();
     });
     QTest::mouseClick(test::FormControls(form).Button5, Qt::LeftButton);
     if (!shown)
