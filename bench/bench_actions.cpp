@@ -4,6 +4,7 @@
 // event to the end of the last repaint it causes, offscreen, over many repetitions.
 
 #include "BenchSupport.h"
+#include "HelpControls.h"
 #include "Startup.h"
 
 #include <QCommandLineParser>
@@ -76,7 +77,8 @@ public:
             if (armed_ && help.isVisible() &&
                 (receiver == &help || receiver == static_cast<QObject *>(help.windowHandle()))) {
                 armed_ = false;
-                QTimer::singleShot(0, &help, [this] { w_.click(w_.help().Button1); });
+                QTimer::singleShot(0, &help,
+                                   [this] { w_.click(test::HelpControls(w_.help()).Button1); });
             }
         };
     }

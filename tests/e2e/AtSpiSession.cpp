@@ -291,9 +291,10 @@ QString AtSpiSession::screenReaderLog() const
 QStringList AtSpiSession::spoken() const
 {
     // "12:00:00.000000 - SPEECH OUTPUT: 'notification Fila 1, posición 1: azul.'{...}", the
-    // voice in braces; an utterance may run over several lines.
+    // voice in braces (in a list, "[{...}]", for what flat review reads); an utterance may run
+    // over several lines.
     static const QRegularExpression line(
-        QStringLiteral("SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)? ?\\{"),
+        QStringLiteral("SPEECH OUTPUT: '(.*?)'(?: voice=\\S+)? ?\\[?\\{"),
         QRegularExpression::DotMatchesEverythingOption);
     QStringList out;
     const QString log = screenReaderLog();

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game heard through the real screen reader: Orca on the session's accessibility bus, its
 // debug log recording every utterance, and the game played by keys alone while the focus stays
-// where the keys leave it; then the help and the statistics, opened by keys and read as they
-// open; a pause and its end, and the result copied. The checks are on what Orca says, not on
-// the events under it.
+// where the keys leave it; then "Donar" reached by Tab and pressed by Return; the help and the
+// statistics, opened by keys and read as they open, the help read again a line at a time with
+// Orca's review keys; a pause and its end, and the result copied. The checks are on what Orca
+// says, not on the events under it.
 #include "ScreenReaderSuite.h"
 
 using namespace cromadix::e2e;
@@ -20,6 +21,14 @@ private slots:
     void orcaSpeaksEveryKeyAtTypingSpeedAndTheWin();
     void orcaReadsTheHelpAndTheStatistics();
 };
+
+namespace
+{
+// Orca's review keys of the desktop layout (the keypad with Num Lock off).
+const QString kReviewPreviousLine = QStringLiteral("KP_Home");
+const QString kReviewCurrentLine = QStringLiteral("KP_Up");
+const QString kReviewNextLine = QStringLiteral("KP_Prior");
+} // namespace
 
 void ScreenReaderTest::orcaSpeaksEveryKeyAtTypingSpeedAndTheWin()
 {
@@ -52,6 +61,16 @@ void ScreenReaderTest::orcaReadsTheHelpAndTheStatistics()
     E2E_REQUIRE(h.keys({QStringLiteral("F3")}));
     QVERIFY2(spi.waitForSpeech(QStringLiteral("Reanudada"), at, &at), qPrintable(said()));
 
+    // "Donar" by Tab from the palette, past the name box and two buttons, heard as a button by
+    // its name; Return on it asks for the page, and nothing else.
+    E2E_REQUIRE(h.keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                        QStringLiteral("Tab")}));
+    QVERIFY2(spi.waitForSpeech(QStringLiteral("Donar push button"), at, &at), qPrintable(said()));
+    E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
+    QTRY_COMPARE_WITH_TIMEOUT(h.openRequests().size(), 1, 10000);
+    QVERIFY2(h.openRequests().constFirst().endsWith(QStringLiteral("/pay.html")),
+             qPrintable(h.openRequests().constFirst()));
+
     // F1: the window's title, then the rules and the keys its picture shows, as it opens.
     E2E_REQUIRE(h.keys({QStringLiteral("F1")}));
     const qulonglong help =
@@ -66,6 +85,30 @@ void ScreenReaderTest::orcaReadsTheHelpAndTheStatistics()
                                 QStringLiteral("Mayús+F10 abre el menú")})
         QVERIFY2(helpSaid->contains(part),
                  qPrintable(part + QStringLiteral(" not in: ") + *helpSaid));
+    // Then, once "Cerrar" has the focus, a line at a time, up from it through the keys into the
+    // rules, the current line again, and down.
+    QVERIFY2(spi.waitForSpeech(QStringLiteral("Cerrar push button"), at, &at), qPrintable(said()));
+    const QString lastRule = QStringLiteral("Reiniciar empieza otra partida con otra combinación.");
+    const struct {
+        const QString &key;
+        QString heard;
+    } review[] = {
+        {kReviewPreviousLine, QStringLiteral("Mayús+F10 abre el menú, como la tecla de menú")},
+        {kReviewPreviousLine, QStringLiteral("F1 abre la ayuda")},
+        {kReviewCurrentLine, QStringLiteral("F1 abre la ayuda")},
+        {kReviewNextLine, QStringLiteral("Mayús+F10 abre el menú")},
+    };
+    for (const auto &step : review) {
+        E2E_REQUIRE(h.keys({step.key}));
+        QVERIFY2(
+            spi.waitForSpeech(step.heard, at + 1, &at),
+            qPrintable(
+                QStringLiteral("%1 not heard after %2:\n%3").arg(step.heard, step.key, said())));
+    }
+    for (int line = 0; line < 9; ++line)
+        E2E_REQUIRE(h.keys({kReviewPreviousLine}));
+    QVERIFY2(spi.waitForSpeech(lastRule, at + 1, &at), qPrintable(said()));
+    QVERIFY2(!spi.spoken()[at].contains(QStringLiteral("Teclado")), qPrintable(spi.spoken()[at]));
     // Escape closes it; no window manager gives the board the keyboard back, so the test does.
     E2E_REQUIRE(h.keys({QStringLiteral("Escape")}));
     E2E_REQUIRE(h.waitForWindowGone(QStringLiteral("help closed"), help));

@@ -39,6 +39,7 @@ void ScreenReaderScrolledTest::orcaSpeaksEachControlTabReaches()
     } steps[] = {
         {"Tab", "Abrir carpeta de fotos"},
         {"Tab", "Ayuda del juego"},
+        {"Tab", "Donar"},
         {"Tab", "Salir"},
         {"Tab", "Reiniciar"},
         {"Tab", "Paleta"},

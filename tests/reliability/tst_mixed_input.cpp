@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cromadix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "HelpControls.h"
 #include "ModalBox.h"
 #include "PlayerRecord.h"
 #include "RandomPlay.h"
@@ -112,13 +113,16 @@ public:
         const bool restarts = (a.kind == Action::Click && a.control == QLatin1String("Button2")) ||
                               (pressesChosen && focus == w.ui().Button2);
         const bool exits = pressesChosen && focus == w.ui().Button6;
+        const bool donates = (a.kind == Action::Click && a.control == QLatin1String("Image1")) ||
+                             (pressesChosen && focus == w.ui().Image1);
+        const qsizetype pagesBefore = w.urls.opened.size();
 
         whenModalsOpen([&] { perform(a); },
                        [&](QWidget &box) {
                            if (pick(2) == 0)
                                QTest::keyClick(&box, Qt::Key_Escape);
                            else if (&box == &help_)
-                               QTest::mouseClick(help_.Button1, Qt::LeftButton);
+                               QTest::mouseClick(HelpControls(help_).Button1, Qt::LeftButton);
                        });
         if (!w.form->isVisible()) {
             if (!exits)
@@ -146,6 +150,8 @@ public:
         else if (now != tabbed_)
             tabbed_ = nullptr;
 
+        if (w.urls.opened.size() > pagesBefore && !donates)
+            return QStringLiteral("the donation page was asked for");
         const bool restarted = g.combinacion != codeBefore || g.tirada < rowBefore;
         if (restarted && !restarts)
             return QStringLiteral("the game restarted");

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cromadix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BmpWriter.h"
+#include "HelpControls.h"
 #include "PhotoFileName.h"
 #include "RandomPlay.h"
 #include "Resident.h"
@@ -31,7 +32,7 @@ QString openAndCloseHelp(TForm1 &form, Tfayuda &help, bool byCloseBox)
         if (byCloseBox)
             help.close();
         else
-            help.Button1->click();
+            HelpControls(help).Button1->click();
     });
     QTest::mouseClick(test::FormControls(form).Button5, Qt::LeftButton);
     if (!shown)

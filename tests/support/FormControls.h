@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DonationLink.h"
 #include "ImageButton.h"
 #include "NameEdit.h"
+#include "PictureButton.h"
 #include "TPanel.h"
 #include "TextLabel.h"
 
@@ -26,7 +26,7 @@ struct FormControls {
           Label1(find<TextLabel>(form, "Label1")), Label2(find<TextLabel>(form, "Label2")),
           Label3(find<QLabel>(form, "Label3")), Edit1(find<NameEdit>(form, "Edit1")),
           Timer1(find<QTimer>(form, "Timer1")), JvLinkLabel1(find<TextLabel>(form, "JvLinkLabel1")),
-          Image1(find<ClickableImage>(form, "Image1"))
+          Image1(find<PictureButton>(form, "Image1"))
     {
     }
 
@@ -41,7 +41,7 @@ struct FormControls {
     NameEdit *const Edit1;
     QTimer *const Timer1;
     TextLabel *const JvLinkLabel1;
-    ClickableImage *const Image1;
+    PictureButton *const Image1;
 
 private:
     template <typename T> static T *find(const QWidget &form, const char *name)

@@ -5,12 +5,16 @@
 #include "Announcer.h"
 #include "BoardAccessibility.h"
 #include "BoardMenu.h"
+#include "HelpControls.h"
+#include "HelpTexts.h"
 #include "KeyTable.h"
 #include "ScrollWindow.h"
+#include "ayuda.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 
@@ -116,6 +120,8 @@ private slots:
     void theFocusIsInOneNamedActiveFrameInBothForms();
     void whatCannotBeDoneAndHintsAreHeard();
     void theMenuIsHeardOpeningWithEachItemsKeyAndTick();
+    void donarIsAButtonTheKeyboardReachesAndPresses();
+    void theHelpIsReadLineByLineOverItsPicture();
 };
 
 void AccessibilityTest::pegsNamedByPlaceAndColour()
@@ -172,6 +178,7 @@ void AccessibilityTest::panelsLabelsAndButtonsNamedAndRoled()
         {ui.Button4, "Abrir carpeta de fotos", "Abre la carpeta de las fotos"},
         {ui.Button5, "Ayuda del juego", "Abre la ayuda del juego (F1)"},
         {ui.Button6, "Salir", "Cierra el juego"},
+        {ui.Image1, "Donar", "Abre la página de donativos en el navegador"},
     };
     for (const auto &b : buttons) {
         QCOMPARE(nameOf(b.button), QString::fromUtf8(b.name));
@@ -459,6 +466,87 @@ void AccessibilityTest::theFocusIsInOneNamedActiveFrameInBothForms()
     // Given back, the window is its own frame again.
     QCOMPARE(accessible(&f)->role(), QAccessible::Window);
     QCOMPARE(accessible(&f)->text(QAccessible::Name), f.windowTitle());
+}
+
+void AccessibilityTest::donarIsAButtonTheKeyboardReachesAndPresses()
+{
+    Window w;
+    const test::FormControls ui(*w.form);
+    w.activate();
+    w.keys("1234");
+    const QImage asDesigned = ui.Image1->grab().toImage();
+    // A click asks for the page and leaves the focus where the keys play.
+    w.click(ui.Image1);
+    QCOMPARE(QApplication::focusWidget(), ui.Panel14);
+    QCOMPARE(ui.Image1->grab().toImage(), asDesigned);
+
+    // Tab reaches it between "Ayuda del juego" and "Salir", a focused push button named "Donar".
+    w.tabTo(ui.Button5);
+    w.key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.Image1);
+    QAccessibleInterface *donar = accessible(ui.Image1);
+    QCOMPARE(donar->role(), QAccessible::Button);
+    QVERIFY(donar->state().focusable && donar->state().focused);
+    // Marked as the other buttons are: a dotted frame, not a tint of a few pixels.
+    const QImage marked = ui.Image1->grab().toImage();
+    int changed = 0;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            changed += marked.pixel(x, y) != asDesigned.pixel(x, y);
+    QVERIFY2(changed >= ui.Image1->width() + ui.Image1->height(),
+             qPrintable(QString::number(changed)));
+
+    // Return and Space press it there, as does a screen reader's press; the row is not checked.
+    w.key(Qt::Key_Return);
+    w.key(Qt::Key_Space);
+    QVERIFY(donar->actionInterface());
+    // (Qt presses it as a click drawn out over a moment.)
+    donar->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(w.urls.opened, QList<QUrl>(4, donationUrl()));
+    QCOMPARE(w.view().game().tirada, 1);
+    QCOMPARE(QApplication::focusWidget(), ui.Image1);
+    w.key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui.Button6);
+    QCOMPARE(ui.Image1->grab().toImage(), asDesigned);
+}
+
+void AccessibilityTest::theHelpIsReadLineByLineOverItsPicture()
+{
+    Window w;
+    Tfayuda help;
+    w.form->setHelpWindow(&help);
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    const test::HelpControls c(help);
+
+    // Under the dialog, the picture holds the lines as text, top to bottom, each in a band of
+    // its own within the picture, none hidden.
+    QAccessibleInterface *picture = accessible(c.Image1);
+    QCOMPARE(picture->parent()->object(), &help);
+    QStringList lines;
+    int below = picture->rect().top();
+    for (int i = 0; i < picture->childCount(); ++i) {
+        QAccessibleInterface *line = picture->child(i);
+        QCOMPARE(line->role(), QAccessible::StaticText);
+        QVERIFY(!line->state().invisible);
+        QVERIFY(picture->rect().contains(line->rect()));
+        QVERIFY2(line->rect().top() >= below, qPrintable(line->text(QAccessible::Name)));
+        below = line->rect().bottom() + 1;
+        lines << line->text(QAccessible::Name);
+    }
+    QCOMPARE(lines.size(), c.lines.size());
+    // The title, the rules a sentence a line, then the keys a key a line: all of it, once.
+    QCOMPARE(lines.first(), QStringLiteral("Reglas del juego"));
+    for (const char *line : {"Las pistas no dicen qué fichas son, solo cuántas.", "Teclado:",
+                             "Retroceso devuelve la última ficha a la paleta", "P pide una pista"})
+        QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(lines.join(u'|')));
+    QCOMPARE(lines.mid(1).join(u' '), texts::kHelpRules + u' ' + keysText().replace(u'\n', u' '));
+
+    // The lines draw nothing: the window looks the same without them.
+    const QImage withLines = help.grab().toImage();
+    for (QLabel *line : c.lines)
+        line->hide();
+    QCOMPARE(help.grab().toImage(), withLines);
 }
 
 CROMADIX_WIDGET_TEST_MAIN(AccessibilityTest)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardKeys.h"
 #include "FocusCues.h"
+#include "HelpControls.h"
 #include "PegColour.h"
 #include "PlayerRecord.h"
 #include "WindowFixture.h"
@@ -104,7 +105,7 @@ void play(PlayedWindow &w, const QString &step, QStringList &boxes)
     test::whenModalOpens(act, [&](QWidget &box) {
         if (&box == &w.help) {
             boxes << QStringLiteral("help");
-            QTest::mouseClick(w.help.Button1, Qt::LeftButton);
+            QTest::mouseClick(test::HelpControls(w.help).Button1, Qt::LeftButton);
         } else {
             boxes << QStringLiteral("box");
             QTest::keyClick(&box, Qt::Key_Return);
@@ -132,41 +133,52 @@ void FocusTest::mouseThenKeysNeverLoseTheGame_data()
     QTest::addColumn<QString>("boxes"); // the boxes met, in order
     QTest::addColumn<int>("abandoned"); // games the record counts as left
     QTest::addColumn<QString>("focus"); // the control with the focus at the end
+    QTest::addColumn<int>("pages");     // donation pages asked for
 
     QTest::newRow("click \"Comprobar\", then Return")
-        << "guess click:Button1 key:Return" << 1 << true << false << "" << 0 << "Panel14";
+        << "guess click:Button1 key:Return" << 1 << true << false << "" << 0 << "Panel14" << 0;
     QTest::newRow("click \"Comprobar\", then Return held")
-        << "guess click:Button1 key:Return*6" << 1 << true << false << "" << 0 << "Panel14";
+        << "guess click:Button1 key:Return*6" << 1 << true << false << "" << 0 << "Panel14" << 0;
     QTest::newRow("click \"Comprobar\", then Space")
-        << "guess click:Button1 key:Space*3" << 1 << true << false << "" << 0 << "Panel14";
+        << "guess click:Button1 key:Space*3" << 1 << true << false << "" << 0 << "Panel14" << 0;
     QTest::newRow("click \"Comprobar\", then Tab onto \"Ayuda\" and Return")
         << "guess click:Button1 key:Tab key:Return" << 1 << true << false << "help" << 0
-        << "Panel14";
+        << "Panel14" << 0;
     QTest::newRow("click a win, Return closes its box, Return again")
-        << "code click:Button1 key:Return*3" << 1 << false << true << "box" << 0 << "Panel14";
+        << "code click:Button1 key:Return*3" << 1 << false << true << "box" << 0 << "Panel14" << 0;
     QTest::newRow("S at the start, then Return")
-        << "peg key:S key:Return" << 0 << true << false << "" << 0 << "Panel14";
+        << "peg key:S key:Return" << 0 << true << false << "" << 0 << "Panel14" << 0;
     QTest::newRow("\"Pista\" from the menu, then Return checks the hint")
-        << "menu:hintAction key:Return" << 1 << true << false << "" << 0 << "Panel14";
+        << "menu:hintAction key:Return" << 1 << true << false << "" << 0 << "Panel14" << 0;
     QTest::newRow("a peg dragged, Return on the incomplete row")
-        << "peg key:Return*3" << 0 << true << false << "" << 0 << "Panel14";
+        << "peg key:Return*3" << 0 << true << false << "" << 0 << "Panel14" << 0;
     QTest::newRow("\"Ayuda\" clicked and closed, then Return checks")
-        << "guess click:Button5 key:Return" << 1 << true << false << "help" << 0 << "Panel14";
+        << "guess click:Button5 key:Return" << 1 << true << false << "help" << 0 << "Panel14" << 0;
     QTest::newRow("a name typed, Escape, then Return checks")
         << "guess click:Edit1 type:Ana key:Escape key:Return" << 1 << true << false << "" << 0
-        << "Panel14";
+        << "Panel14" << 0;
     QTest::newRow("Tab to \"Reiniciar\", a click on \"Comprobar\", then Return")
         << "guess tab:Button2 click:Button1 key:Return" << 1 << true << false << "" << 0
-        << "Panel14";
+        << "Panel14" << 0;
     QTest::newRow("Tab to \"Comprobar\", Return, then Return again")
-        << "guess tab:Button1 key:Return*2" << 1 << true << false << "" << 0 << "Panel14";
+        << "guess tab:Button1 key:Return*2" << 1 << true << false << "" << 0 << "Panel14" << 0;
     QTest::newRow("a photo saved by the keyboard, then Return")
         << "code click:Button1 tab:Button3 key:Return key:Return*2" << 1 << false << false << "box"
-        << 0 << "Panel14";
+        << 0 << "Panel14" << 0;
     // The player's own choice still works from the keyboard, marked where it is.
     QTest::newRow("Tab to \"Reiniciar\", then Return restarts")
         << "guess click:Button1 tab:Button2 key:Return" << 0 << true << false << "" << 1
-        << "Panel14";
+        << "Panel14" << 0;
+    // "Donar" is a button like the others: taken by Tab alone, pressed by Return or Space.
+    QTest::newRow("Tab to \"Donar\", then Return asks for the page")
+        << "guess tab:Image1 key:Return" << 0 << true << false << "" << 0 << "Image1" << 1;
+    QTest::newRow("Tab to \"Donar\", then Space asks for the page")
+        << "guess tab:Image1 key:Space" << 0 << true << false << "" << 0 << "Image1" << 1;
+    QTest::newRow("click \"Donar\", then Return checks")
+        << "guess click:Image1 key:Return" << 1 << true << false << "" << 0 << "Panel14" << 1;
+    QTest::newRow("Tab past \"Donar\" to \"Salir\", Shift+Tab back, then Return")
+        << "guess tab:Button6 key:Backtab key:Return" << 0 << true << false << "" << 0 << "Image1"
+        << 1;
 }
 
 void FocusTest::mouseThenKeysNeverLoseTheGame()
@@ -178,6 +190,7 @@ void FocusTest::mouseThenKeysNeverLoseTheGame()
     QFETCH(QString, boxes);
     QFETCH(int, abandoned);
     QFETCH(QString, focus);
+    QFETCH(int, pages);
 
     PlayedWindow w;
     QStringList seen;
@@ -191,6 +204,7 @@ void FocusTest::mouseThenKeysNeverLoseTheGame()
     QCOMPARE(w.view().record().abandoned, abandoned);
     QCOMPARE(w.view().record().played(), abandoned + (inPlay ? 0 : 1));
     QCOMPARE(w.form->focusWidget(), w.named(focus));
+    QCOMPARE(w.urls.opened.size(), pages);
     // A game that goes on still has its clock, from its first check.
     if (inPlay)
         QCOMPARE(w.ui().Timer1->isActive(), checked > 0);

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "Fonts.h"
+#include "HelpControls.h"
 #include "ayuda.h"
 
 #include <QFile>
@@ -32,7 +33,7 @@ bool duringHelp(Tfayuda &help, const std::function<void()> &open,
     return whenModalOpens(open, [&](QWidget &) {
         whileOpen();
         if (help.isVisible())
-            help.Button1->click();
+            test::HelpControls(help).Button1->click();
     });
 }
 
@@ -84,22 +85,23 @@ private slots:
 void HelpTest::helpWindowAsDesigned()
 {
     Tfayuda help;
+    const test::HelpControls c(help);
     QCOMPARE(help.windowTitle(), QStringLiteral("Ayuda Cromadix"));
     QCOMPARE(help.size(), QSize(608, 673));
-    QCOMPARE(help.Image1->geometry(), QRect(0, 0, 608, 628));
+    QCOMPARE(c.Image1->geometry(), QRect(0, 0, 608, 628));
     // The picture is there once the window opens.
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
-    QVERIFY(help.Image1->pixmap().size() == QSize(608, 628));
+    QVERIFY(c.Image1->pixmap().size() == QSize(608, 628));
     help.hide();
-    QCOMPARE(help.Button1->geometry(), QRect(533, 648, 75, 25));
-    QCOMPARE(help.Button1->text(), QStringLiteral("Cerrar"));
-    QVERIFY(help.Button1->isDefault());
+    QCOMPARE(c.Button1->geometry(), QRect(533, 648, 75, 25));
+    QCOMPARE(c.Button1->text(), QStringLiteral("Cerrar"));
+    QVERIFY(c.Button1->isDefault());
 
     // "Cerrar" is the one place the keyboard can reach.
-    QVERIFY(help.Button1->focusPolicy() & Qt::TabFocus);
+    QVERIFY(c.Button1->focusPolicy() & Qt::TabFocus);
     for (QWidget *w : help.findChildren<QWidget *>())
-        if (w != help.Button1)
+        if (w != c.Button1)
             QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), qPrintable(w->objectName()));
 }
 
@@ -159,7 +161,7 @@ void HelpTest::closingKeys()
     QVERIFY(duringHelp(
         help, [&] { result = help.exec(); },
         [&] {
-            focusOnClose = help.focusWidget() == help.Button1;
+            focusOnClose = help.focusWidget() == test::HelpControls(help).Button1;
             // To the widget with the focus, as a real key press goes.
             QTest::keyClick(help.focusWidget() ? help.focusWidget() : &help, Qt::Key(key));
             openAfterKey = help.isVisible();

@@ -304,12 +304,13 @@ void LayoutTest::focusOrderSkipsHiddenAndDisabled()
     TForm1 &f = *window->form;
     const test::FormControls ui(f);
     QList<QWidget *> expected;
-    expected << ui.Button2 << ui.Panel14 << ui.Edit1 << ui.Button4 << ui.Button5 << ui.Button6;
+    expected << ui.Button2 << ui.Panel14 << ui.Edit1 << ui.Button4 << ui.Button5 << ui.Image1
+             << ui.Button6;
     QList<QWidget *> seen;
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     ui.Button2->setFocus();
-    for (int i = 0; i < 6; ++i) {
+    for (qsizetype i = 0; i < expected.size(); ++i) {
         seen << QApplication::focusWidget();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }

@@ -5,8 +5,6 @@
 #include "ErrorTexts.h"
 #include "HelpTexts.h"
 
-#include <QMouseEvent>
-
 #include <stdexcept>
 
 #ifndef CROMADIX_DONATION_HOST
@@ -36,13 +34,6 @@ QString donationText()
 {
     QString text = texts::kDonationText;
     return text.remove(QStringLiteral("\r\n"));
-}
-
-void ClickableImage::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 } // namespace cromadix

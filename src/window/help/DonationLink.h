@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLabel>
+#include <QString>
 #include <QUrl>
 
 namespace cromadix
@@ -26,19 +26,5 @@ void openDonationPage(UrlOpener &opener);
 
 // The donation text as shown: every CR LF removed, nothing put in its place.
 QString donationText();
-
-// A picture that reports a click with the left button.
-class ClickableImage : public QLabel
-{
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-};
 
 } // namespace cromadix

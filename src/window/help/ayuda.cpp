@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 namespace cromadix
 {
@@ -23,6 +25,30 @@ constexpr QPoint kPosition{433, 89};
 constexpr QSize kClientSize{608, 673};
 constexpr QRect kImage1{0, 0, 608, 628};
 constexpr QRect kButton1{533, 648, 75, 25};
+
+// A line of the help for a screen reader: a label it reads as text, drawing nothing over the
+// picture that shows the same, and letting the mouse through to it.
+class ReadLine : public QLabel
+{
+public:
+    ReadLine(const QString &text, QWidget *picture) : QLabel(text, picture)
+    {
+        setObjectName(QStringLiteral("helpLine"));
+        setTextFormat(Qt::PlainText);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
+// The rules' sentences, each a line of its own.
+QStringList ruleLines()
+{
+    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=\\.)\\s+"));
+    return texts::kHelpRules.split(sentenceEnd, Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 Tfayuda::Tfayuda(QWidget *parent)
@@ -59,6 +85,21 @@ void Tfayuda::setKeys(const QString &keys)
         text += QLatin1Char('\n') + keys;
     Image1->setAccessibleDescription(text);
     setAccessibleDescription(text);
+    layLines(QStringList{texts::kHelpPicture} + ruleLines() +
+             keys.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+}
+
+void Tfayuda::layLines(const QStringList &lines)
+{
+    qDeleteAll(std::exchange(lines_, {}));
+    // Bands of the picture's height, top to bottom, in the order a reader moves through them.
+    const int band = kImage1.height() / int(lines.size());
+    for (const QString &line : lines) {
+        auto *label = new ReadLine(line, Image1);
+        label->setGeometry(0, band * int(lines_.size()), kImage1.width(), band);
+        label->show();
+        lines_ << label;
+    }
 }
 
 void Tfayuda::showEvent(QShowEvent *event)

@@ -12,18 +12,16 @@ namespace cromadix
 {
 
 // The help window: one picture that explains the game and "Cerrar". Created hidden at start-up
-// and reused for the whole run.
+// and reused for the whole run. Over the picture lie its rules and keys as lines of text that draw
+// nothing, one sentence or key a line, which a screen reader's review keys move through.
 class Tfayuda : public QDialog
 {
     Q_OBJECT
 public:
     explicit Tfayuda(QWidget *parent = nullptr);
 
-    // The keys of the game, told to a screen reader with the rules the picture shows.
+    // The keys of the game, one a line, told to a screen reader with the rules the picture shows.
     void setKeys(const QString &keys);
-
-    QLabel *Image1 = nullptr;
-    QPushButton *Button1 = nullptr;
 
     static constexpr int kCloseBoxResult = 2;
 
@@ -39,6 +37,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void layLines(const QStringList &lines);
+
+    QLabel *Image1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QList<QLabel *> lines_;              // over the picture, top to bottom
     QPoint position_;                    // where the frame's top-left corner goes
     QScrollArea *pictureView_ = nullptr; // only while the screen is too small for the picture
 };

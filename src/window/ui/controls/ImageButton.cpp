@@ -67,20 +67,24 @@ void ImageButton::paintEvent(QPaintEvent *)
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());
     drawDesignTextCentred(p, textRect.translated(shift, shift), text());
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        if (focusCuesShown(*this)) {
-            // Once the keyboard is used, a mark that reads at a glance: a 2 px dotted frame
-            // in the caption's colour around the style's own.
-            QPen pen(palette().color(QPalette::Active, QPalette::ButtonText), kFocusMarkWidth,
-                     Qt::DotLine);
-            p.setPen(pen);
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
-        }
+    if (hasFocus())
+        drawFocusMarks(p, *this, opt);
+}
+
+void drawFocusMarks(QStylePainter &p, const QAbstractButton &button, const QStyleOptionButton &opt)
+{
+    QStyleOptionFocusRect focus;
+    focus.initFrom(&button);
+    focus.rect = button.style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, &button);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    if (focusCuesShown(button)) {
+        // Once the keyboard is used, a mark that reads at a glance: a 2 px dotted frame in the
+        // caption's colour around the style's own.
+        QPen pen(button.palette().color(QPalette::Active, QPalette::ButtonText),
+                 ImageButton::kFocusMarkWidth, Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(button.rect()).adjusted(4, 4, -4, -4));
     }
 }
 

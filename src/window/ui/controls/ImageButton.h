@@ -4,6 +4,9 @@
 
 #include <QPushButton>
 
+class QStyleOptionButton;
+class QStylePainter;
+
 namespace cromadix
 {
 
@@ -35,5 +38,9 @@ private:
     QPixmap image_;
     QPixmap disabledImage_;
 };
+
+// The marks of a button with the focus: the style's own frame around |opt|'s focus rectangle,
+// and once the keyboard is used (focusCuesShown()) a 2 px dotted frame inside the edge.
+void drawFocusMarks(QStylePainter &p, const QAbstractButton &button, const QStyleOptionButton &opt);
 
 } // namespace cromadix

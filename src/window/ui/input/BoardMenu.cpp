@@ -47,7 +47,7 @@ bool BoardMenu::opensOn(const QWidget *clicked) const
 {
     for (const QWidget *w = clicked; w && w != &window_; w = w->parentWidget())
         if (qobject_cast<const TShape *>(w) || qobject_cast<const QAbstractButton *>(w) ||
-            qobject_cast<const QLineEdit *>(w) || w->inherits("cromadix::ClickableImage"))
+            qobject_cast<const QLineEdit *>(w))
             return false;
     return true;
 }

@@ -4,9 +4,9 @@
 
 #include "Announcer.h"
 #include "ControlAdapters.h"
-#include "DonationLink.h"
 #include "NameEdit.h"
 #include "PegColour.h"
+#include "PictureButton.h"
 #include "ReaderTexts.h"
 #include "ScrollWindow.h"
 #include "TPanel.h"

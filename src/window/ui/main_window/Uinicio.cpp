@@ -18,6 +18,7 @@
 #include "PhotoFileName.h"
 #include "PhotoSaver.h"
 #include "PhotosFolder.h"
+#include "PictureButton.h"
 #include "Pictures.h"
 #include "ScreenFit.h"
 #include "TPanel.h"
@@ -347,7 +348,7 @@ void TForm1::buildLabelsAndButtons()
     JvLinkLabel1->setGeometry(kJvLinkLabel1);
     JvLinkLabel1->fitHeight();
 
-    Image1 = new ClickableImage(this);
+    Image1 = new PictureButton(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(readPixmap(QStringLiteral(":/donation/donar.argb")));
     Image1->setGeometry(kImage1);
@@ -403,7 +404,7 @@ void TForm1::connectHandlers()
     connect(Edit1, &QLineEdit::textChanged, this, [this] { handle([this] { Edit1Change(); }); });
     connect(Edit1->rightButton(), &QAbstractButton::clicked, this,
             [this] { handle([this] { Edit1RightButtonClick(); }); });
-    connect(Image1, &ClickableImage::clicked, this, [this] { handle([this] { Image1Click(); }); });
+    connect(Image1, &QAbstractButton::clicked, this, [this] { handle([this] { Image1Click(); }); });
     connect(Panel14, &TPanel::mouseEntered, this,
             [this] { handle([this] { Panel14MouseEnter(); }); });
     for (TShape *peg : findChildren<TShape *>())
@@ -414,12 +415,12 @@ void TForm1::connectHandlers()
 
 void TForm1::setTabOrder()
 {
-    const QWidget *const order[] = {Button1, Button2, Panel14, Edit1,
-                                    Button4, Button5, Button6, Button3};
+    const QWidget *const order[] = {Button1, Button2, Panel14, Edit1,  Button4,
+                                    Button5, Image1,  Button6, Button3};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
     for (QWidget *w : {static_cast<QWidget *>(Panel1), static_cast<QWidget *>(Panel15),
-                       static_cast<QWidget *>(Panel16), static_cast<QWidget *>(Image1)})
+                       static_cast<QWidget *>(Panel16)})
         w->setFocusPolicy(Qt::NoFocus);
 }
 

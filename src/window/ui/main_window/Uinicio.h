@@ -36,7 +36,7 @@ struct KeyMatch;
 class EditRightButton;
 class FolderOpener;
 class GameKeeper;
-class ClickableImage;
+class PictureButton;
 class NameEdit;
 class RecordStore;
 class StatsDialog;
@@ -275,7 +275,7 @@ private:
     ImageButton *Button6 = nullptr;
     ImageButton *Button3 = nullptr;
     TextLabel *JvLinkLabel1 = nullptr;
-    ClickableImage *Image1 = nullptr;
+    PictureButton *Image1 = nullptr;
 
     QString path;                  // the photos folder, without a trailing separator
     bool photosInPictures = false; // path is in the player's pictures folder, made on first use
