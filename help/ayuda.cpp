@@ -1,8 +1,11 @@
 #include "ayuda.h"
 
+#include "BoardSize.h"
 #include "HelpTexts.h"
 #include "Pictures.h"
+#include "UserLocale.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -21,6 +24,14 @@ constexpr QPoint kPosition{433, 89};
 constexpr QSize kClientSize{608, 673};
 constexpr QRect kImage1{0, 0, 608, 628};
 constexpr QRect kButton1{533, 648, 75, 25};
+
+// The picture drawn in the game's language (tools/compose_help), the Spanish one when there is
+// none.
+QString helpPicture()
+{
+    const QString translated = QStringLiteral(":/help/ayuda_%1.png").arg(gameLanguage());
+    return QFile::exists(translated) ? translated : QStringLiteral(":/help/ayuda.png");
+}
 } // namespace
 
 Tfayuda::Tfayuda(QWidget *parent)
@@ -52,7 +63,7 @@ Tfayuda::Tfayuda(QWidget *parent)
 
 void Tfayuda::setKeys(const QString &keys)
 {
-    QString text = texts::kHelpRules;
+    QString text = texts::helpRules(kRows);
     if (!keys.isEmpty())
         text += QLatin1Char('\n') + keys;
     Image1->setAccessibleDescription(text);
@@ -63,7 +74,7 @@ void Tfayuda::showEvent(QShowEvent *event)
 {
     // Decoded on the first opening rather than at start-up, where it was a quarter of the work.
     if (Image1->pixmap().isNull())
-        Image1->setPixmap(readPixmap(QStringLiteral(":/help/ayuda.png")));
+        Image1->setPixmap(readPixmap(helpPicture()));
     // Always at the same place, whatever the main window did since: the designed one unless the
     // screen that shows the main window is too small for it.
     move(position_);

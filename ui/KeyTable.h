@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Text.h"
+
 #include <QKeySequence>
 #include <QString>
 
@@ -33,8 +35,8 @@ struct KeyBinding {
     Qt::Key last;
     Qt::Key alternate;
     Qt::KeyboardModifier modifier; // needed; Shift is otherwise ignored (a keypad or a layout)
-    const QString *name;
-    const QString *does;
+    const texts::Text *name;
+    const texts::Text *does;
 };
 
 std::span<const KeyBinding> keyTable();
