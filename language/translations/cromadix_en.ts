@@ -216,7 +216,7 @@ Para ello pulse en la imagen de la derecha. Muchas gracias<byte value="xd"/>
 <byte value="xd"/>
 </source>
         <translation>Help me keep making free programs for you. <byte value="xd"/>
-If you wish, you can contribute with a donation through PayPal.<byte value="xd"/>
+If you wish, you can contribute with a donation through PayPal. <byte value="xd"/>
 To do so, click the picture on the right. Thank you very much<byte value="xd"/>
 <byte value="xd"/>
 <byte value="xd"/>
