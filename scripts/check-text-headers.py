@@ -22,9 +22,9 @@ import sys
 
 TEXTS = re.compile(r"^\w+Texts\.h$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"(?:[^"]*/)?([^"/]+)"', re.M)
-# The name of each text: "inline const QString kName =", "inline QString name(...)",
-# "inline const std::array<QString, 8> kName =".
-DEFINED = re.compile(r"^inline\s+(?:const\s+)?[\w:]+(?:<[^>]*>)?\s+(\w+)\s*[=(]", re.M)
+# The name of each text: "inline constexpr Text kName{", "inline const QString kName =",
+# "inline QString name(...)", "inline constexpr std::array<Text, 8> kName =".
+DEFINED = re.compile(r"^inline\s+(?:const(?:expr)?\s+)?[\w:]+(?:<[^>]*>)?\s+(\w+)\s*[=({]", re.M)
 HEADERS = (".h", ".hpp")
 
 

@@ -9,10 +9,12 @@
 set -euo pipefail
 
 # Building and running the game: compiler, CMake, Qt, the X protocol's headers (a window destroyed
-# by another program), the Tahoma-compatible font, Qt's own texts in Spanish.
+# by another program), the Tahoma-compatible font, Qt's own texts in Spanish, and Qt's translation
+# tools (lupdate, lrelease, with their CMake functions), which build the game's translations.
 play_packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fonts-wine qt6-translations-l10n
 )
 # Building the Debian packages: dpkg-buildpackage and debhelper.

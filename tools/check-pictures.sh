@@ -26,6 +26,13 @@ export XDG_RUNTIME_DIR="$work/runtime"
 "$make_pictures" "$work/drawn" >/dev/null
 mkdir -p "$work/drawn/help"
 "$compose_help" "$work/drawn/help/ayuda.png"
+# And one per translation, named after its language.
+translations=$(cd "$(dirname "${BASH_SOURCE[0]}")/../src/core/language/translations" && pwd)
+for ts in "$translations"/cromadix_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#cromadix_}
+    "$compose_help" --language "$language" "$work/drawn/help/ayuda_$language.png"
+done
 
 export LC_ALL=C # one order for the listings, whatever the locale
 drawn=$(cd "$work/drawn" && find . -type f | sort)

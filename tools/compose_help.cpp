@@ -5,11 +5,14 @@
 // out of the grab and laid out with the explanations around them. Run it by hand (through
 // compose-help.sh) whenever the window's look changes, look at the result, and check it in.
 //
-// usage: compose_help OUTPUT.png [--grab FILE]
+// usage: compose_help [--language LANGUAGE] OUTPUT.png [--grab FILE]
+//   --language   the picture of a translation ("en"); by default the Spanish one.
 //   --grab FILE  also writes the grab of the window that the parts are cut from.
 
 #include "Board.h"
+#include "BoardSize.h"
 #include "HelpDrawing.h"
+#include "HelpPictureTexts.h"
 #include "ImageButton.h"
 #include "Layout.h"
 #include "PegColour.h"
@@ -179,8 +182,7 @@ private:
         const QRect tries(60, 39, 528, 22);
         drawNoteBox(*p_, tries);
         const Face face{13, true};
-        const QString text =
-            QStringLiteral("Tiene  12 oportunidades de averiguar la combinación secreta");
+        const QString text = texts::pictureTries(kRows);
         const QFontMetricsF fm = face.metrics();
         face.draw(
             *p_,
@@ -200,14 +202,12 @@ private:
         p_->drawImage(clockAt, clock);
 
         const QRectF hidden =
-            drawCallout(*p_, QPointF(14, 80),
-                        {QStringLiteral("Durante el juego los colores"),
-                         QStringLiteral("de la combinación secreta estan ocultos")});
+            drawCallout(*p_, QPointF(14, 80), {texts::kPictureHidden1, texts::kPictureHidden2});
         drawArrow(*p_, QPointF(hidden.right() + 8, hidden.bottom() - 6),
                   QPointF(secretAt.x() - 3, secretAt.y() + 22));
 
-        const QRectF duration = drawCallout(*p_, QPointF(clockAt.x() - 190, clockAt.y() - 1),
-                                            {QStringLiteral("Duración de la partida")});
+        const QRectF duration =
+            drawCallout(*p_, QPointF(clockAt.x() - 190, clockAt.y() - 1), {texts::kPictureClock});
         drawArrow(*p_, QPointF(duration.right() + 8, clockAt.y() + clock.height() / 2.0),
                   QPointF(clockAt.x() - 4, clockAt.y() + clock.height() / 2.0));
     }
@@ -218,31 +218,15 @@ private:
         drawNoteBox(*p_, rules);
         Flow flow{*p_, QRectF(rules).adjusted(7, 3, -6, -3), 11, 13.0};
         const qreal rulesEnd = flow.draw({
-            {{QStringLiteral(
-                "El juego consiste en adivinar la combinación secreta arrastrando fichas de "
-                "colores desde el panel de selección hasta el panel activo. Después se pulsa el "
-                "botón de comprobación, que muestra las pistas en el panel de pistas. Cada panel "
-                "de pistas corresponde al panel activo de su izquierda. Las pistas son fichas de "
-                "tres colores:")}},
-            {{QStringLiteral("Verde:"), true},
-             {QStringLiteral("Hay una ficha del color correcto y en la posición correcta en el "
-                             "panel activo.")}},
-            {{QStringLiteral("Negra:"), true},
-             {QStringLiteral("hay una ficha del color correcto pero en una posición incorrecta "
-                             "en el panel activo.")}},
-            {{QStringLiteral("Blanca:"), true},
-             {QStringLiteral("La ficha no tiene ni el color ni la posicion correcta.")}},
-            {{QStringLiteral("IMPORTANTE:"), true},
-             {QStringLiteral("las pistas no dicen la posición ni el color de las fichas "
-                             "acertadas o falladas,")},
-             {QStringLiteral("solamente la cantidad"), false, true},
+            {{texts::kPictureRules}},
+            {{texts::kPictureGreen, true}, {texts::kPictureGreenMeans}},
+            {{texts::kPictureBlack, true}, {texts::kPictureBlackMeans}},
+            {{texts::kPictureWhite, true}, {texts::kPictureWhiteMeans}},
+            {{texts::kPictureImportant, true},
+             {texts::kPictureImportantMeans},
+             {texts::kPictureOnlyHowMany, false, true},
              {QStringLiteral("."), false, false, true}},
-            {{QStringLiteral("Ejemplo:"), true},
-             {QStringLiteral(
-                 "en la fila 3 del tablero de abajo hay una pista verde por la ficha fucsia, que "
-                 "tiene el color correcto en la posición correcta; dos negras por la ficha negra "
-                 "y la verde, que tienen el color correcto en una posición incorrecta; y una "
-                 "blanca por la amarilla, cuyo color no está en la combinación.")}},
+            {{texts::kPictureExample, true}, {texts::kPictureExampleMeans}},
         });
         // A longer text or a larger face would spill out of the box: stop rather than draw it.
         if (rulesEnd > rules.bottom() - 1)
@@ -277,23 +261,22 @@ private:
     // The names of the three panels, over the board.
     void drawPanelNotes(const BoardPlace &place)
     {
-        const QRectF active =
-            drawCallout(*p_, QPointF(8, kNotesTop), {QStringLiteral("Panel activo")});
+        const QRectF active = drawCallout(*p_, QPointF(8, kNotesTop), {texts::kPictureActive});
         drawArrow(*p_, QPointF(active.left() + 24, active.bottom() + 1),
                   QPointF(active.left() + 24, place.board.y() + 8));
 
         // Down the gap between the rows and their key rows, to the palette.
         const qreal gapX = place.board.x() + c_.Panel1.width() +
                            (place.keyColumnX - place.board.x() - c_.Panel1.width()) / 2.0;
-        const QRectF selection = drawCallout(*p_, QPointF(active.right() + 16, kNotesTop),
-                                             {QStringLiteral("Panel de selección")});
+        const QRectF selection =
+            drawCallout(*p_, QPointF(active.right() + 16, kNotesTop), {texts::kPictureSelection});
         p_->setPen(QPen(Qt::black, 1.2));
         p_->drawLine(QPointF(selection.right() - 8, selection.bottom() + 1),
                      QPointF(gapX, place.board.y() - 4));
         drawArrow(*p_, QPointF(gapX, place.board.y() - 4), QPointF(gapX, place.palette.y() + 2));
 
-        const QRectF keysNote = drawCallout(*p_, QPointF(selection.right() + 22, kNotesTop),
-                                            {QStringLiteral("Panel de pistas")});
+        const QRectF keysNote =
+            drawCallout(*p_, QPointF(selection.right() + 22, kNotesTop), {texts::kPictureKeys});
         const qreal keysX = std::max(keysNote.center().x(), place.keyColumnX + 60.0);
         drawArrow(*p_, QPointF(keysX, keysNote.bottom() + 1),
                   QPointF(keysX, place.board.y() + kRowPitch + 6));
@@ -305,9 +288,8 @@ private:
         const QPoint helpAt(layout::kButton5.x(), 346);
         p_->drawImage(helpAt, grab_.part(&c_.Button5));
         const qreal helpMiddle = helpAt.x() + 108;
-        const QRectF helpNote =
-            drawCallout(*p_, QPointF(helpMiddle, kNotesTop), {QStringLiteral("Muestra esta ayuda")},
-                        Qt::AlignHCenter);
+        const QRectF helpNote = drawCallout(*p_, QPointF(helpMiddle, kNotesTop),
+                                            {texts::kPictureShowsHelp}, Qt::AlignHCenter);
         drawArrow(*p_, QPointF(helpMiddle, helpNote.bottom() + 1),
                   QPointF(helpMiddle, helpAt.y() - 1));
 
@@ -316,14 +298,13 @@ private:
         p_->drawImage(checkAt, grab_.part(&c_.Button1));
         p_->drawImage(restartAt, grab_.part(&c_.Button2));
 
-        const QRectF restartNote = drawCallout(
-            *p_, QPointF(600, 404),
-            {QStringLiteral("Reinicia el juego con otra"), QStringLiteral("combinación secreta.")},
-            Qt::AlignRight);
+        const QRectF restartNote =
+            drawCallout(*p_, QPointF(600, 404), {texts::kPictureRestart1, texts::kPictureRestart2},
+                        Qt::AlignRight);
         drawArrow(*p_, QPointF(restartAt.x() + 60, restartNote.bottom() + 1),
                   QPointF(restartAt.x() + 60, restartAt.y() - 1));
-        const QRectF checkNote = drawCallout(*p_, QPointF(checkAt.x() - 6, checkAt.y() - 30),
-                                             {QStringLiteral("Botón de comprobación")});
+        const QRectF checkNote =
+            drawCallout(*p_, QPointF(checkAt.x() - 6, checkAt.y() - 30), {texts::kPictureCheck});
         drawArrow(*p_, QPointF(checkAt.x() + 50, checkNote.bottom() + 1),
                   QPointF(checkAt.x() + 50, checkAt.y() - 1));
     }
@@ -334,10 +315,7 @@ private:
         const QRect won(8, 583, 592, 38);
         drawNoteBox(*p_, won);
         Flow flow{*p_, QRectF(won).adjusted(8, 3, -8, -3), 12, 15.0};
-        flow.draw({{{QStringLiteral(
-            "Si acierta la combinacion saldrá un mensaje de felicitación informandole de las "
-            "tiradas que ha realizado, y mostrará un botón para guardar una foto de la partida y "
-            "otro para abrir la carpeta de fotos.")}}});
+        flow.draw({{{texts::kPictureAfterWin}}});
     }
 
     const Grab &grab_;
@@ -378,7 +356,8 @@ int run(const QStringList &args)
     if (QFontInfo(QApplication::font()).family() != QLatin1String("Tahoma"))
         fail("Tahoma is not installed (/usr/share/wine/fonts)");
     if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--grab"))) {
-        std::fprintf(stderr, "usage: compose_help OUTPUT.png [--grab FILE]\n");
+        std::fprintf(stderr,
+                     "usage: compose_help [--language LANGUAGE] OUTPUT.png [--grab FILE]\n");
         return 2;
     }
 
@@ -409,5 +388,12 @@ int main(int argc, char *argv[])
     cromadix::scripted::fixEnvironment(settings.path());
     QApplication app(argc, argv);
     cromadix::prepareApplication(app);
-    return cromadix::run(QApplication::arguments());
+    QStringList args = QApplication::arguments();
+    // The picture of a translation: its texts, around the window showing the same language.
+    if (args.size() > 2 && args[1] == QLatin1String("--language")) {
+        if (!cromadix::prepareLanguage(app, args[2]).game)
+            cromadix::scripted::fail("no translation for that language");
+        args.remove(1, 2);
+    }
+    return cromadix::run(args);
 }

@@ -167,10 +167,11 @@ bool GameHarness::launch(const Launch &how, Where where)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QProcessEnvironment env = x_.environment();
-    // No desktop session, so Qt hands folders to xdg-open, found first on PATH.
-    for (const char *name :
-         {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-          "GNOME_DESKTOP_SESSION_ID", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "BROWSER"})
+    // No desktop session, so Qt hands folders to xdg-open, found first on PATH; and no language
+    // list of the runner's own, which would outrank the Spanish locale below.
+    for (const char *name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
+                             "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "WAYLAND_DISPLAY",
+                             "QT_QPA_PLATFORMTHEME", "BROWSER", "LANGUAGE"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));

@@ -52,13 +52,13 @@ lint=$(zcat "$manual" | mandoc -Tlint 2>&1) || fail "mandoc -Tlint notes: $lint"
 [ -z "$lint" ] || fail "mandoc -Tlint notes: $lint"
 # Paths and words are never split at a line's end.
 zcat "$manual" | grep -qx '\.hy 0' || fail "the manual page lets words be hyphenated"
-# Every name the record can be set aside under is listed (the words src/store/record/RecordStore.cpp uses).
-kinds=$(sed -n '/^QString asideKind(/,/^}/s/^ *return QStringLiteral("\([a-z]*\)");$/\1/p' \
-    "$(dirname "$0")/../../record/RecordStore.cpp")
-[ "$(wc -w <<<"$kinds")" -ge 3 ] || fail "no names to set a record aside under found: $kinds"
+# Every name a file can be set aside under is listed (the words src/core/files/OwnFile.cpp uses).
+kinds=$(sed -n '/^QString asideWord(/,/^}/s/^ *return QStringLiteral("\([a-z]*\)");$/\1/p' \
+    "$(dirname "$0")/../../src/core/files/OwnFile.cpp")
+[ "$(wc -w <<<"$kinds")" -ge 4 ] || fail "no names to set a file aside under found: $kinds"
 for kind in $kinds; do
-    zcat "$manual" | grep -q "record\.json\.$kind\\\\-" ||
-        fail "the manual page does not list record.json.$kind-<fecha>"
+    zcat "$manual" | grep -q "\.$kind\\\\-" ||
+        fail "the manual page does not list the set-aside name .$kind-<fecha>"
 done
 
 # Only the game's own words: no other game's trademark among the keywords.

@@ -65,6 +65,8 @@ private slots:
     void localeFormatsAreReadFromQtPatterns();
     void noLocaleChosenMeansSpanish_data();
     void noLocaleChosenMeansSpanish();
+    void languageFollowsTheDesktopOrSpanish_data();
+    void languageFollowsTheDesktopOrSpanish();
 };
 
 void DateTimeTest::elapsedTimeReadsAsClockAndDuration_data()
@@ -201,6 +203,47 @@ void DateTimeTest::localeFormatsAreReadFromQtPatterns()
     const LocaleFormats f = LocaleFormats::fromLocaleName(localeName);
     QCOMPARE(TimeToStr(daysFromMs(2'000), f), clock);
     QCOMPARE(DateTimeToStr(EncodeDateTime(2013, 2, 21, 18, 5, 9), f), win);
+}
+
+void DateTimeTest::languageFollowsTheDesktopOrSpanish_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");
+    // As if English and Brazilian Portuguese were translated.
+    QTest::newRow("LANGUAGE=en:es") << QStringList{"LANGUAGE=en:es", "LANG=es_ES.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE=es:en") << QStringList{"LANGUAGE=es:en", "LANG=en_GB.UTF-8"} << "es";
+    QTest::newRow("LANGUAGE skips the untranslated")
+        << QStringList{"LANGUAGE=de:fr:en", "LANG=de_DE.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE, territory first")
+        << QStringList{"LANGUAGE=pt_BR:en", "LANG=pt_BR.UTF-8"} << "pt_BR";
+    QTest::newRow("LANGUAGE falls back to the language")
+        << QStringList{"LANGUAGE=en_AU", "LANG=de_DE.UTF-8"} << "en";
+    QTest::newRow("LANGUAGE unread under LC_ALL=C")
+        << QStringList{"LANGUAGE=en", "LC_ALL=C", "LANG=en_US.UTF-8"} << "es";
+    QTest::newRow("LANGUAGE unread with no locale") << QStringList{"LANGUAGE=en"} << "es";
+    QTest::newRow("LANG=en_GB.UTF-8") << QStringList{"LANG=en_GB.UTF-8"} << "en";
+    QTest::newRow("LANG=en_US with a modifier") << QStringList{"LANG=en_US.UTF-8@x"} << "en";
+    QTest::newRow("LC_ALL=C") << QStringList{"LC_ALL=C", "LANG=en_US.UTF-8"} << "es";
+    QTest::newRow("LANG=C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "es";
+    QTest::newRow("LANG unset") << QStringList{} << "es";
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "es";
+    QTest::newRow("LANG=es_MX.UTF-8") << QStringList{"LANG=es_MX.UTF-8"} << "es";
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LC_MESSAGES=en_US.UTF-8", "LANG=es_ES.UTF-8"} << "en";
+    QTest::newRow("LC_ALL over LC_MESSAGES")
+        << QStringList{"LC_ALL=es_ES.UTF-8", "LC_MESSAGES=en_US.UTF-8"} << "es";
+    QTest::newRow("LC_TIME is not the language")
+        << QStringList{"LC_TIME=en_US.UTF-8", "LANG=es_ES.UTF-8"} << "es";
+}
+
+void DateTimeTest::languageFollowsTheDesktopOrSpanish()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    const auto translated = [](const QString &l) {
+        return l == QLatin1String("en") || l == QLatin1String("pt_BR");
+    };
+    QCOMPARE(gameLanguage(environmentOf(environment), translated), language);
 }
 
 void DateTimeTest::noLocaleChosenMeansSpanish_data()

@@ -15,6 +15,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
+#include <QTranslator>
+
+#include <memory>
 
 using namespace cromadix;
 using cromadix::test::Window;
@@ -112,6 +115,7 @@ private slots:
     void init() { QFile::remove(PlayerSettings::fileName()); }
     void windowAsTheReferencePictures_data();
     void windowAsTheReferencePictures();
+    void englishStartAsItsReference();
     void symbolsDifferInShape_data();
     void symbolsDifferInShape();
     void symbolsInkBlackOrWhiteByContrast_data();
@@ -140,6 +144,22 @@ void LookTest::windowAsTheReferencePictures_data()
     QTest::addColumn<int>("position");
     for (int i = 0; i < test::referencePositions().size(); ++i)
         QTest::newRow(test::referencePositions()[i].name) << i;
+}
+
+// The start window of the English translation, drawn by write-reference.sh --language en.
+void LookTest::englishStartAsItsReference()
+{
+    const Translators installed = prepareLanguage(*qApp, QStringLiteral("en"));
+    const std::unique_ptr<QTranslator> qt(installed.qt), game(installed.game);
+    QVERIFY(game);
+    Window w;
+    const QImage seen = test::grabPosition(w, test::referencePositions().front());
+    const QImage expected = reference("start_en");
+    const QString difference = expected.isNull() ? QStringLiteral("no reference start_en.png")
+                                                 : firstDifference(seen, expected);
+    if (!difference.isEmpty())
+        keep(seen, QStringLiteral("start_en"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void LookTest::windowAsTheReferencePictures()

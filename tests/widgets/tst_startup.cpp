@@ -8,6 +8,7 @@
 #include "Layout.h"
 #include "ScopedEnvironment.h"
 #include "StyleRegistry.h"
+#include "WindowTexts.h"
 
 #include <QFile>
 #include <QLibraryInfo>
@@ -174,27 +175,43 @@ void StartupTest::theProgramNamesItsDesktopEntryWhoseIconIsShipped()
 void StartupTest::qtTextsFollowTheChosenLanguageOrSpanish_data()
 {
     QTest::addColumn<QStringList>("chosen");
-    QTest::addColumn<QString>("ok"); // the standard button; empty: Qt's own English
-    QTest::newRow("nothing chosen") << QStringList{} << "Aceptar";
-    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "Aceptar";
-    QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << "Aceptar";
+    QTest::addColumn<QString>("ok");    // the standard button; empty: Qt's own English
+    QTest::addColumn<QString>("check"); // the game's own "Comprobar"
+    QTest::newRow("nothing chosen") << QStringList{} << "Aceptar"
+                                    << "Comprobar";
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "Aceptar"
+                            << "Comprobar";
+    QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << "Aceptar"
+                                << "Comprobar";
     QTest::newRow("LC_ALL=C.UTF-8 over LANG")
-        << QStringList{"LC_ALL=C.UTF-8", "LANG=en_US.UTF-8"} << "Aceptar";
-    QTest::newRow("LANG=es_ES.UTF-8") << QStringList{"LANG=es_ES.UTF-8"} << "Aceptar";
+        << QStringList{"LC_ALL=C.UTF-8", "LANG=en_US.UTF-8"} << "Aceptar"
+        << "Comprobar";
+    QTest::newRow("LANG=es_ES.UTF-8") << QStringList{"LANG=es_ES.UTF-8"} << "Aceptar"
+                                      << "Comprobar";
     QTest::newRow("LC_MESSAGES over LANG")
-        << QStringList{"LC_MESSAGES=es_ES.UTF-8", "LANG=en_US.UTF-8"} << "Aceptar";
-    QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "";
+        << QStringList{"LC_MESSAGES=es_ES.UTF-8", "LANG=en_US.UTF-8"} << "Aceptar"
+        << "Comprobar";
+    QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << ""
+                                      << "Check";
+    QTest::newRow("LANGUAGE=en:es") << QStringList{"LANGUAGE=en:es", "LANG=es_ES.UTF-8"} << ""
+                                    << "Check";
+    // A language the game has no translation for: Qt's texts in Spanish too, not in French.
+    QTest::newRow("LANG=fr_FR.UTF-8") << QStringList{"LANG=fr_FR.UTF-8"} << "Aceptar"
+                                      << "Comprobar";
 }
 
 void StartupTest::qtTextsFollowTheChosenLanguageOrSpanish()
 {
     QFETCH(QStringList, chosen);
     QFETCH(QString, ok);
+    QFETCH(QString, check);
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm"))
         QSKIP("Qt's translations are not installed (Debian package qt6-translations-l10n)");
     const test::ScopedEnvironment environment(test::localeChoice(chosen));
-    std::unique_ptr<QTranslator> translator(prepareLanguage(*qApp));
-    QCOMPARE(translator ? translator->translate("QPlatformTheme", "OK") : QString(), ok);
+    const Translators installed = prepareLanguage(*qApp);
+    const std::unique_ptr<QTranslator> qt(installed.qt), game(installed.game);
+    QCOMPARE(qt ? qt->translate("QPlatformTheme", "OK") : QString(), ok);
+    QCOMPARE(QString(texts::kCheck), check);
     if (!ok.isEmpty()) {
         const SeenBox box =
             readBoxOpenedBy([] { showErrorBox(nullptr, QStringLiteral("Disco lleno")); });
@@ -202,15 +219,18 @@ void StartupTest::qtTextsFollowTheChosenLanguageOrSpanish()
     }
 }
 
-// The game's texts are Spanish: a right-to-left translation of Qt's must not turn them round.
+// A desktop in a right-to-left language the game has no translation for gets the Spanish game,
+// laid out left to right as designed.
 void StartupTest::layoutStaysLeftToRightInARightToLeftLanguage()
 {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ar.qm"))
         QSKIP("Qt's translations are not installed (Debian package qt6-translations-l10n)");
     const test::ScopedEnvironment environment(test::localeChoice({"LANG=ar_EG.UTF-8"}));
-    std::unique_ptr<QTranslator> translator(prepareLanguage(*qApp));
-    QVERIFY(translator);
-    QCOMPARE(translator->translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), "RTL");
+    const Translators installed = prepareLanguage(*qApp);
+    const std::unique_ptr<QTranslator> qt(installed.qt), game(installed.game);
+    QVERIFY(qt);
+    QVERIFY(!game);
+    QCOMPARE(qt->translate("QGuiApplication", "QT_LAYOUT_DIRECTION"), "LTR");
     QCoreApplication::processEvents(); // the language change reaches the application
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
     test::Window w;

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Text.h"
+
+#include <QCoreApplication>
 #include <QString>
 
 // The game in play kept for the next start: why it cannot be used or kept, and what was done
@@ -12,32 +15,38 @@ namespace cromadix::texts
 // Why the game left half played cannot be used.
 inline QString gameDamaged()
 {
-    return QStringLiteral("La partida que dejaste a medias está dañada y no se puede seguir");
+    return QCoreApplication::translate(
+        "KeptGame", "La partida que dejaste a medias está dañada y no se puede seguir");
 }
 inline QString gameNewer()
 {
-    return QStringLiteral(
-        "La partida que dejaste a medias es de una versión más reciente de Cromadix");
+    return QCoreApplication::translate(
+        "KeptGame", "La partida que dejaste a medias es de una versión más reciente de Cromadix");
 }
 inline QString gameNotAFile()
 {
-    return QStringLiteral("Donde se guarda la partida a medias hay algo que no es un archivo");
+    return QCoreApplication::translate(
+        "KeptGame", "Donde se guarda la partida a medias hay algo que no es un archivo");
 }
 inline QString gameUnreadable(const QString &reason)
 {
-    return QStringLiteral("No se puede leer la partida que dejaste a medias (%1)").arg(reason);
+    return QCoreApplication::translate("KeptGame",
+                                       "No se puede leer la partida que dejaste a medias (%1)")
+        .arg(reason);
 }
 
 // What was done about it; |keptAs| is the file's new name.
 inline QString gameKeptAside(const QString &problem, const QString &keptAs)
 {
-    return QStringLiteral("%1. Se ha guardado aparte como \"%2\" y empieza una partida nueva.")
+    return QCoreApplication::translate(
+               "KeptGame", "%1. Se ha guardado aparte como \"%2\" y empieza una partida nueva.")
         .arg(problem, keptAs);
 }
 inline QString gameLeftAlone(const QString &problem, const QString &path)
 {
-    return QStringLiteral("%1, y no se puede apartar (\"%2\"). Empieza una partida nueva, que "
-                          "no se guardará al cerrar.")
+    return QCoreApplication::translate(
+               "KeptGame", "%1, y no se puede apartar (\"%2\"). Empieza una partida nueva, que "
+                           "no se guardará al cerrar.")
         .arg(problem, path);
 }
 
@@ -45,46 +54,52 @@ inline QString gameLeftAlone(const QString &problem, const QString &path)
 // abandoned when the window closes.
 inline QString gameNotKept(const QString &folder, const QString &reason)
 {
-    return QStringLiteral("No se puede guardar la partida en curso en la carpeta \"%1\": %2. La "
-                          "copia guardada antes se ha borrado: si cierras el juego antes de que "
-                          "se pueda guardar, no la encontrarás al volver y, si tiene alguna fila "
-                          "comprobada, contará como abandonada.")
+    return QCoreApplication::translate(
+               "KeptGame", "No se puede guardar la partida en curso en la carpeta \"%1\": %2. La "
+                           "copia guardada antes se ha borrado: si cierras el juego antes de que "
+                           "se pueda guardar, no la encontrarás al volver y, si tiene alguna fila "
+                           "comprobada, contará como abandonada.")
         .arg(folder, reason);
 }
 // Neither written nor removed: the last state written comes back.
 inline QString gameKeptOlder(const QString &folder, const QString &reason)
 {
-    return QStringLiteral("No se puede guardar la partida en curso en la carpeta \"%1\": %2, ni "
-                          "borrar la copia guardada antes. Si cierras el juego antes de que se "
-                          "pueda guardar, al volver encontrarás la partida como estaba en esa "
-                          "copia, no como la dejes.")
+    return QCoreApplication::translate(
+               "KeptGame", "No se puede guardar la partida en curso en la carpeta \"%1\": %2, ni "
+                           "borrar la copia guardada antes. Si cierras el juego antes de que se "
+                           "pueda guardar, al volver encontrarás la partida como estaba en esa "
+                           "copia, no como la dejes.")
         .arg(folder, reason);
 }
 // A game that ended could not be removed; the record, which counted it, keeps it from coming
 // back.
 inline QString gameNotRemoved(const QString &folder, const QString &reason)
 {
-    return QStringLiteral("No se puede borrar la partida terminada de la carpeta \"%1\": %2. "
-                          "Si ya consta en tus estadísticas, no volverá a empezar ni contará dos "
-                          "veces.")
+    return QCoreApplication::translate(
+               "KeptGame", "No se puede borrar la partida terminada de la carpeta \"%1\": %2. "
+                           "Si ya consta en tus estadísticas, no volverá a empezar ni contará dos "
+                           "veces.")
         .arg(folder, reason);
 }
 // The lock that keeps two copies of the game from writing the same file could not be taken.
 inline QString gameLockFailed(const QString &folder, const QString &reason)
 {
-    return QStringLiteral("No se puede guardar la partida en curso en la carpeta \"%1\": %2. La "
-                          "partida de esta ventana no se guardará al cerrarla y, si tiene alguna "
-                          "fila comprobada, contará como abandonada.")
+    return QCoreApplication::translate(
+               "KeptGame", "No se puede guardar la partida en curso en la carpeta \"%1\": %2. La "
+                           "partida de esta ventana no se guardará al cerrarla y, si tiene alguna "
+                           "fila comprobada, contará como abandonada.")
         .arg(folder, reason);
 }
 inline QString gameLeftAsItWas()
 {
-    return QStringLiteral("La partida que dejaste a medias se queda guardada como estaba.");
+    return QCoreApplication::translate(
+        "KeptGame", "La partida que dejaste a medias se queda guardada como estaba.");
 }
 inline QString gameKeptByAnotherCopy()
 {
-    return QStringLiteral("Otra copia de Cromadix abierta guarda ya su partida en curso. La "
-                          "partida de esta ventana no se guardará al cerrarla.");
+    return QCoreApplication::translate(
+        "KeptGame", "Otra copia de Cromadix abierta guarda ya su partida en curso. La "
+                    "partida de esta ventana no se guardará al cerrarla.");
 }
 
 } // namespace cromadix::texts

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Text.h"
+
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -12,67 +15,100 @@ namespace cromadix::texts
 {
 
 // The palette colours 1..8, held zero-based.
-inline const std::array<QString, 8> kColourNames = {
-    QStringLiteral("rojo"),   QStringLiteral("verde lima"), QStringLiteral("azul"),
-    QStringLiteral("fucsia"), QStringLiteral("amarillo"),   QStringLiteral("naranja"),
-    QStringLiteral("marrón"), QStringLiteral("negro")};
-inline const QString kEmptyPeg = QStringLiteral("vacío");
-inline const QString kHiddenPeg = QStringLiteral("oculta");
-inline const QString kGreenKey = QStringLiteral("verde");
-inline const QString kBlackKey = QStringLiteral("negra");
-inline const QString kBlankKey = QStringLiteral("sin pista");
+inline constexpr std::array<Text, 8> kColourNames = {
+    {{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "rojo")},
+     {"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "verde lima")},
+     {"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "azul")},
+     {"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "fucsia")},
+     {"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "amarillo")},
+     {"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "naranja")},
+     {"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "marrón")},
+     {"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "negro")}}};
+inline constexpr Text kEmptyPeg{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "vacío")};
+inline constexpr Text kHiddenPeg{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "oculta")};
+inline constexpr Text kGreenKey{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "verde")};
+inline constexpr Text kBlackKey{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "negra")};
+inline constexpr Text kBlankKey{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "sin pista")};
 
 // Places of the pegs, completed by ": <colour>".
-inline const QString kHolePlace = QStringLiteral("Fila %1, posición %2");
-inline const QString kPalettePlace = QStringLiteral("Paleta, posición %1");
-inline const QString kSecretPlace = QStringLiteral("Combinación secreta, posición %1");
-inline const QString kKeyPlace = QStringLiteral("Fila %1, pista %2");
+inline constexpr Text kHolePlace{"ScreenReader",
+                                 QT_TRANSLATE_NOOP("ScreenReader", "Fila %1, posición %2")};
+inline constexpr Text kPalettePlace{"ScreenReader",
+                                    QT_TRANSLATE_NOOP("ScreenReader", "Paleta, posición %1")};
+inline constexpr Text kSecretPlace{
+    "ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Combinación secreta, posición %1")};
+inline constexpr Text kKeyPlace{"ScreenReader",
+                                QT_TRANSLATE_NOOP("ScreenReader", "Fila %1, pista %2")};
 
-inline const QString kRow = QStringLiteral("Fila %1");
-inline const QString kBoard = QStringLiteral("Tablero");
-inline const QString kKeyColumn = QStringLiteral("Pistas");
-inline const QString kPalette = QStringLiteral("Paleta");
-inline const QString kKeyRow = QStringLiteral("Pistas de la fila %1: %2");
-inline const QString kNotChecked = QStringLiteral("sin comprobar");
-inline const QString kNoKeys = QStringLiteral("ninguna");
-inline const QString kOneGreen = QStringLiteral("1 verde");
-inline const QString kGreens = QStringLiteral("%1 verdes");
-inline const QString kOneBlack = QStringLiteral("1 negra");
-inline const QString kBlacks = QStringLiteral("%1 negras");
-inline const QString kSecretRow = QStringLiteral("Combinación secreta: %1");
-inline const QString kClock = QStringLiteral("Tiempo: %1");
-inline const QString kClockNotStarted = QStringLiteral("sin empezar");
-inline const QString kResult = QStringLiteral("Resultado de la partida");
-inline const QString kNameBox = QStringLiteral("Nombre del jugador");
-inline const QString kClearName = QStringLiteral("Borrar el nombre");
-inline const QString kDonate = QStringLiteral("Donar");
-inline const QString kDonateHelp = QStringLiteral("Abre la página de donativos en el navegador");
+inline constexpr Text kRow{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Fila %1")};
+inline constexpr Text kBoard{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Tablero")};
+inline constexpr Text kKeyColumn{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Pistas")};
+inline constexpr Text kPalette{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Paleta")};
+inline constexpr Text kKeyRow{"ScreenReader",
+                              QT_TRANSLATE_NOOP("ScreenReader", "Pistas de la fila %1: %2")};
+inline constexpr Text kNotChecked{"ScreenReader",
+                                  QT_TRANSLATE_NOOP("ScreenReader", "sin comprobar")};
+inline constexpr Text kNoKeys{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "ninguna")};
+inline constexpr Text kOneGreen{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "1 verde")};
+inline constexpr Text kGreens{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "%1 verdes")};
+inline constexpr Text kOneBlack{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "1 negra")};
+inline constexpr Text kBlacks{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "%1 negras")};
+inline constexpr Text kSecretRow{"ScreenReader",
+                                 QT_TRANSLATE_NOOP("ScreenReader", "Combinación secreta: %1")};
+inline constexpr Text kClock{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Tiempo: %1")};
+inline constexpr Text kClockNotStarted{"ScreenReader",
+                                       QT_TRANSLATE_NOOP("ScreenReader", "sin empezar")};
+inline constexpr Text kResult{"ScreenReader",
+                              QT_TRANSLATE_NOOP("ScreenReader", "Resultado de la partida")};
+inline constexpr Text kNameBox{"ScreenReader",
+                               QT_TRANSLATE_NOOP("ScreenReader", "Nombre del jugador")};
+inline constexpr Text kClearName{"ScreenReader",
+                                 QT_TRANSLATE_NOOP("ScreenReader", "Borrar el nombre")};
+inline constexpr Text kDonate{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Donar")};
+inline constexpr Text kDonateHelp{
+    "ScreenReader",
+    QT_TRANSLATE_NOOP("ScreenReader", "Abre la página de donativos en el navegador")};
 
-inline const QString kRowInPlay = QStringLiteral("Fila %1 en juego");
+inline constexpr Text kRowInPlay{"ScreenReader",
+                                 QT_TRANSLATE_NOOP("ScreenReader", "Fila %1 en juego")};
 // A checked row and its keys, as said when it is checked: "Fila 3: 2 verdes, 1 negra".
-inline const QString kRowChecked = QStringLiteral("Fila %1: %2");
-inline const QString kSymbolsOn = QStringLiteral("Símbolos activados");
-inline const QString kSymbolsOff = QStringLiteral("Símbolos desactivados");
-inline const QString kNewGame = QStringLiteral("Partida nueva");
+inline constexpr Text kRowChecked{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Fila %1: %2")};
+inline constexpr Text kSymbolsOn{"ScreenReader",
+                                 QT_TRANSLATE_NOOP("ScreenReader", "Símbolos activados")};
+inline constexpr Text kSymbolsOff{"ScreenReader",
+                                  QT_TRANSLATE_NOOP("ScreenReader", "Símbolos desactivados")};
+inline constexpr Text kNewGame{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Partida nueva")};
 // The colours a hint put in the row: "Pista: azul, rojo, amarillo, naranja".
-inline const QString kHint = QStringLiteral("Pista: %1");
+inline constexpr Text kHint{"ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Pista: %1")};
 // "Intro" on a row not yet full, and "Retroceso" on an empty one.
-inline const QString kOnePegMissing = QStringLiteral("Falta 1 ficha");
-inline const QString kPegsMissing = QStringLiteral("Faltan %1 fichas");
-inline const QString kRowEmpty = QStringLiteral("La fila %1 está vacía");
+inline constexpr Text kOnePegMissing{"ScreenReader",
+                                     QT_TRANSLATE_NOOP("ScreenReader", "Falta 1 ficha")};
+inline constexpr Text kPegsMissing{"ScreenReader",
+                                   QT_TRANSLATE_NOOP("ScreenReader", "Faltan %1 fichas")};
+inline constexpr Text kRowEmpty{"ScreenReader",
+                                QT_TRANSLATE_NOOP("ScreenReader", "La fila %1 está vacía")};
 // The photo saved: its file's name, then its folder.
-inline const QString kPhotoSaved = QStringLiteral("Foto guardada: %1, en la carpeta %2");
+inline constexpr Text kPhotoSaved{
+    "ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Foto guardada: %1, en la carpeta %2")};
 // How to play by keys, heard once a game as the palette first takes the focus; the whole list is
 // under "Teclado…" and in the help.
-inline const QString kKeysShort =
-    QStringLiteral("1 a 8 colocan, Intro comprueba, P pista, F1 ayuda, Mayús+F10 menú");
+inline constexpr Text kKeysShort{
+    "ScreenReader",
+    QT_TRANSLATE_NOOP("ScreenReader",
+                      "1 a 8 colocan, Intro comprueba, P pista, F1 ayuda, Mayús+F10 menú")};
 
 // What the buttons do, for a screen reader.
-inline const QString kCheckHelp = QStringLiteral("Comprueba la fila en juego (Intro)");
-inline const QString kRestartHelp = QStringLiteral("Empieza una partida nueva");
-inline const QString kPhotoHelp = QStringLiteral("Guarda una foto del tablero ganado");
-inline const QString kFolderHelp = QStringLiteral("Abre la carpeta de las fotos");
-inline const QString kHelpHelp = QStringLiteral("Abre la ayuda del juego (F1)");
-inline const QString kExitHelp = QStringLiteral("Cierra el juego");
+inline constexpr Text kCheckHelp{
+    "ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Comprueba la fila en juego (Intro)")};
+inline constexpr Text kRestartHelp{"ScreenReader",
+                                   QT_TRANSLATE_NOOP("ScreenReader", "Empieza una partida nueva")};
+inline constexpr Text kPhotoHelp{
+    "ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Guarda una foto del tablero ganado")};
+inline constexpr Text kFolderHelp{
+    "ScreenReader", QT_TRANSLATE_NOOP("ScreenReader", "Abre la carpeta de las fotos")};
+inline constexpr Text kHelpHelp{"ScreenReader",
+                                QT_TRANSLATE_NOOP("ScreenReader", "Abre la ayuda del juego (F1)")};
+inline constexpr Text kExitHelp{"ScreenReader",
+                                QT_TRANSLATE_NOOP("ScreenReader", "Cierra el juego")};
 
 } // namespace cromadix::texts

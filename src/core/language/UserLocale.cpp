@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UserLocale.h"
 
+#include <QFile>
+#include <QList>
+
 namespace cromadix
 {
 
@@ -33,6 +36,51 @@ QByteArray gameLocale(const char *category, const Environment &environment)
 {
     const QByteArray chosen = chosenLocale(category, environment);
     return chosen.isEmpty() ? QByteArray(kGameLocale) : chosen;
+}
+
+bool hasTranslation(const QString &language)
+{
+    return QFile::exists(QStringLiteral(":/i18n/cromadix_%1.qm").arg(language));
+}
+
+namespace
+{
+
+// "en_GB.UTF-8@euro" gives "en_GB" then "en".
+QStringList languagesOf(const QByteArray &name)
+{
+    QString locale = QString::fromLatin1(name);
+    locale.truncate(locale.indexOf(QLatin1Char('@')) < 0 ? locale.size()
+                                                         : locale.indexOf(QLatin1Char('@')));
+    locale.truncate(locale.indexOf(QLatin1Char('.')) < 0 ? locale.size()
+                                                         : locale.indexOf(QLatin1Char('.')));
+    locale.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QString language = locale.section(QLatin1Char('_'), 0, 0);
+    if (locale.isEmpty())
+        return {};
+    return locale == language ? QStringList{language} : QStringList{locale, language};
+}
+
+} // namespace
+
+QString gameLanguage(const Environment &environment,
+                     const std::function<bool(const QString &)> &translated)
+{
+    QByteArray messages;
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = environment(variable);
+        if (!messages.isEmpty())
+            break;
+    }
+    if (messages.isEmpty() || messages == "C" || messages == "POSIX")
+        return QString::fromLatin1(kSourceLanguage);
+    QList<QByteArray> chosen = environment("LANGUAGE").split(':');
+    chosen.append(messages);
+    for (const QByteArray &entry : chosen)
+        for (const QString &language : languagesOf(entry))
+            if (language == QLatin1String(kSourceLanguage) || translated(language))
+                return language;
+    return QString::fromLatin1(kSourceLanguage);
 }
 
 } // namespace cromadix

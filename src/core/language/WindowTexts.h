@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Text.h"
 #include <QLatin1Char>
+
+#include <QCoreApplication>
 #include <QString>
 
 // The window as designed: its caption, buttons, headings and row captions.
@@ -18,14 +21,15 @@ inline QString titleWithName(const QString &name)
     return kAppTitle + QStringLiteral("   [") + name + QLatin1Char(']');
 }
 
-inline const QString kCheck = QStringLiteral("Comprobar");
-inline const QString kRestart = QStringLiteral("Reiniciar");
-inline const QString kSavePhoto = QStringLiteral("Guardar foto de la partida");
-inline const QString kOpenPhotos = QStringLiteral("Abrir carpeta de fotos");
-inline const QString kGameHelp = QStringLiteral("Ayuda del juego");
-inline const QString kExit = QStringLiteral("Salir");
-inline const QString kSecretHeading = QStringLiteral("Combinacion secreta");
-inline const QString kNameCue = QStringLiteral("Introduce tu nombre");
+inline constexpr Text kCheck{"Window", QT_TRANSLATE_NOOP("Window", "Comprobar")};
+inline constexpr Text kRestart{"Window", QT_TRANSLATE_NOOP("Window", "Reiniciar")};
+inline constexpr Text kSavePhoto{"Window",
+                                 QT_TRANSLATE_NOOP("Window", "Guardar foto de la partida")};
+inline constexpr Text kOpenPhotos{"Window", QT_TRANSLATE_NOOP("Window", "Abrir carpeta de fotos")};
+inline constexpr Text kGameHelp{"Window", QT_TRANSLATE_NOOP("Window", "Ayuda del juego")};
+inline constexpr Text kExit{"Window", QT_TRANSLATE_NOOP("Window", "Salir")};
+inline constexpr Text kSecretHeading{"Window", QT_TRANSLATE_NOOP("Window", "Combinacion secreta")};
+inline constexpr Text kNameCue{"Window", QT_TRANSLATE_NOOP("Window", "Introduce tu nombre")};
 
 // A row panel's caption: its number and a blank ("12 ").
 inline QString rowCaption(int row)

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ayuda.h"
 
+#include "BoardSize.h"
 #include "HelpTexts.h"
 #include "Pictures.h"
+#include "UserLocale.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -46,9 +49,16 @@ protected:
 QStringList ruleLines()
 {
     static const QRegularExpression sentenceEnd(QStringLiteral("(?<=\\.)\\s+"));
-    return texts::kHelpRules.split(sentenceEnd, Qt::SkipEmptyParts);
+    return texts::helpRules(kRows).split(sentenceEnd, Qt::SkipEmptyParts);
 }
 
+// The picture drawn in the game's language (tools/compose_help), the Spanish one when there is
+// none.
+QString helpPicture()
+{
+    const QString translated = QStringLiteral(":/help/ayuda_%1.png").arg(gameLanguage());
+    return QFile::exists(translated) ? translated : QStringLiteral(":/help/ayuda.png");
+}
 } // namespace
 
 Tfayuda::Tfayuda(QWidget *parent)
@@ -80,7 +90,7 @@ Tfayuda::Tfayuda(QWidget *parent)
 
 void Tfayuda::setKeys(const QString &keys)
 {
-    QString text = texts::kHelpRules;
+    QString text = texts::helpRules(kRows);
     if (!keys.isEmpty())
         text += QLatin1Char('\n') + keys;
     Image1->setAccessibleDescription(text);
@@ -106,7 +116,7 @@ void Tfayuda::showEvent(QShowEvent *event)
 {
     // Decoded on the first opening rather than at start-up, where it was a quarter of the work.
     if (Image1->pixmap().isNull())
-        Image1->setPixmap(readPixmap(QStringLiteral(":/help/ayuda.png")));
+        Image1->setPixmap(readPixmap(helpPicture()));
     // Always at the same place, whatever the main window did since: the designed one unless the
     // screen that shows the main window is too small for it.
     move(position_);

@@ -6,9 +6,17 @@
 # with this tool laid over them, then put in each reference position offscreen. The pictures in
 # the repository were drawn from d95e50a, the last commit before the colour symbols existed.
 #
-# usage: tests/widgets/tools/write-reference.sh [COMMIT]
+# With --language, the start window of that translation alone, as start_<language>.png, from a
+# commit that has the translation (start_en.png was drawn from the commit that added English).
+#
+# usage: tests/widgets/tools/write-reference.sh [--language LANGUAGE] [COMMIT]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+language=()
+if [ "${1:-}" = --language ]; then
+    language=("$2")
+    shift 2
+fi
 commit=${1:-HEAD}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,4 +38,4 @@ mkdir -p "$root/tests/widgets/reference" "$work/config"
 # As the widget tests run: offscreen, in Spanish, in UTC, with no player settings.
 QT_QPA_PLATFORM=offscreen LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 TZ=UTC \
     XDG_CONFIG_HOME="$work/config" \
-    "$work/build/tests/widgets/write_reference" "$root/tests/widgets/reference"
+    "$work/build/tests/widgets/write_reference" "$root/tests/widgets/reference" "${language[@]}"

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Text.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -44,8 +46,8 @@ struct KeyBinding {
     Qt::Key last;
     Qt::Key alternate;
     Qt::KeyboardModifier modifier; // needed; Shift is otherwise ignored (a keypad or a layout)
-    const QString *name;           // of the key; nullptr when it has none
-    const QString *does;
+    const texts::Text *name;       // of the key; nullptr when it has none
+    const texts::Text *does;
     QString (*menuText)(); // the item in the board's menu; nullptr: none
     bool checkable;        // an item with a tick (the symbols)
 };

@@ -249,7 +249,7 @@ BoardAccessibility::BoardAccessibility(TForm1 &window) : QObject(&window), windo
     window_.Image1->setAccessibleName(texts::kDonate);
     window_.Image1->setAccessibleDescription(texts::kDonateHelp);
 
-    const std::pair<QWidget *, const QString *> help[] = {
+    const std::pair<QWidget *, const texts::Text *> help[] = {
         {window_.Button1, &texts::kCheckHelp}, {window_.Button2, &texts::kRestartHelp},
         {window_.Button3, &texts::kPhotoHelp}, {window_.Button4, &texts::kFolderHelp},
         {window_.Button5, &texts::kHelpHelp},  {window_.Button6, &texts::kExitHelp}};

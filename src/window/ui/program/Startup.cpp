@@ -12,6 +12,7 @@
 #include "WindowTexts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -116,21 +117,33 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
     const auto answers = [&](const QString &platform) {
         return displayAnswers(platform, environment);
     };
-    switch (launchFor(arguments, environment, answers)) {
-    case Launch::Game:
+    const Launch launch = launchFor(arguments, environment, answers);
+    if (launch == Launch::Game)
         return std::nullopt;
+    // Without a window, but in the player's language: an application of Qt Core holds the
+    // translation for as long as the answer takes.
+    int coreArgc = 1;
+    QCoreApplication core(coreArgc, argv);
+    QTranslator game;
+    if (game.load(QStringLiteral(":/i18n/cromadix_") + gameLanguage()))
+        QCoreApplication::installTranslator(&game);
+    const auto print = [](const QString &text, std::FILE *stream) {
+        std::fputs(text.toLocal8Bit().constData(), stream);
+    };
+    switch (launch) {
+    case Launch::Game:
+        break;
     case Launch::Usage:
-        std::fputs(texts::kUsage.toLocal8Bit().constData(), stdout);
+        print(texts::kUsage, stdout);
         return 0;
     case Launch::Version:
-        std::fputs(texts::versionLine(QStringLiteral(CROMADIX_VERSION)).toLocal8Bit().constData(),
-                   stdout);
+        print(texts::versionLine(QStringLiteral(CROMADIX_VERSION)), stdout);
         return 0;
     case Launch::NoScreen:
-        std::fputs(texts::kNoGraphicalSession.toLocal8Bit().constData(), stderr);
+        print(texts::kNoGraphicalSession, stderr);
         return 1;
     case Launch::Unreachable:
-        std::fputs(texts::kDisplayUnreachable.toLocal8Bit().constData(), stderr);
+        print(texts::kDisplayUnreachable, stderr);
         return 1;
     }
     return std::nullopt;
@@ -151,20 +164,29 @@ void prepareApplication(QApplication &app)
     app.setWindowIcon(QIcon(readPixmap(QStringLiteral(":/icon/cromadix.argb"))));
 }
 
-QTranslator *prepareLanguage(QApplication &app, const QByteArray &messagesLocale)
+Translators prepareLanguage(QApplication &app, const QString &language)
 {
-    auto *translator = new QTranslator(&app);
-    // One load: the file for the locale's languages, most specific first, in Qt's own folder.
-    if (translator->load(QLocale(QString::fromLatin1(messagesLocale)), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        app.installTranslator(translator);
+    Translators installed;
+    auto *qt = new QTranslator(&app);
+    // Qt's own texts in the game's language: English has none, Qt's source being English.
+    if (qt->load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(qt);
+        installed.qt = qt;
     } else {
-        delete translator;
-        translator = nullptr;
+        delete qt;
     }
-    // A translation for a right-to-left language would turn the whole window round.
+    auto *game = new QTranslator(&app);
+    // Spanish, the source language, has none.
+    if (game->load(QStringLiteral(":/i18n/cromadix_") + language)) {
+        app.installTranslator(game);
+        installed.game = game;
+    } else {
+        delete game;
+    }
+    // Every language the game ships is written left to right.
     app.setLayoutDirection(Qt::LeftToRight);
-    return translator;
+    return installed;
 }
 
 } // namespace cromadix

@@ -43,11 +43,15 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[]);
 // look when it is missing), the icon and the name of the desktop entry.
 void prepareApplication(QApplication &app);
 
-// Qt's own texts (system reasons, standard buttons) in the language of |messagesLocale|, a
-// locale name as in the environment, through Qt's installed translation for it. Returns the
-// translator, owned by |app|, or nullptr when there is none. The layout stays left to right
-// whatever the language: the game's texts are Spanish.
-QTranslator *prepareLanguage(QApplication &app,
-                             const QByteArray &messagesLocale = gameLocale("LC_MESSAGES"));
+// The translations prepareLanguage installed, owned by the application; nullptr where there is none
+// (Qt's for English, the game's for Spanish).
+struct Translators {
+    QTranslator *qt = nullptr;
+    QTranslator *game = nullptr;
+};
+
+// The game's texts and Qt's own (system reasons, standard buttons) in |language|, "es" or a
+// language the game has a translation for (see gameLanguage). The layout stays left to right.
+Translators prepareLanguage(QApplication &app, const QString &language = gameLanguage());
 
 } // namespace cromadix
