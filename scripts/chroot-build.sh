@@ -19,8 +19,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-[ -x "$chroot_dir/usr/bin/apt-get" ] ||
+# A system made before is used again; debootstrap removes its own folder debootstrap/ only once
+# it has finished, so one cut short is made again.
+[ -x "$chroot_dir/usr/bin/apt-get" ] && [ ! -e "$chroot_dir/debootstrap" ] ||
     debootstrap --variant=minbase bookworm "$chroot_dir" "$mirror"
+# Nothing the build-dependencies bring may start a service here, as in any build chroot.
+printf '#!/bin/sh\nexit 101\n' >"$chroot_dir/usr/sbin/policy-rc.d"
+chmod 755 "$chroot_dir/usr/sbin/policy-rc.d"
 mount -t proc proc "$chroot_dir/proc"
 mount -t devpts devpts "$chroot_dir/dev/pts"
 
