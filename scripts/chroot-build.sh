@@ -43,6 +43,7 @@ in_chroot env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install
 in_chroot env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq /build/src
 # package.sh makes the upstream tarball and runs dpkg-buildpackage -us -uc, installing nothing.
 in_chroot bash -c 'cd /build/src && CROMADIX_NO_SETUP=1 bash scripts/package.sh'
-mkdir -p "$root/dist-chroot"
+# This build's packages alone: an older version's left there would be taken for them.
+rm -rf "$root/dist-chroot" && mkdir -p "$root/dist-chroot"
 cp -f "$chroot_dir"/build/src/dist/* "$root/dist-chroot/"
 ls -l "$root/dist-chroot"
