@@ -21,8 +21,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-[ -x "$chroot_dir/usr/bin/apt-get" ] ||
+# A system made before is used again; debootstrap removes its own folder debootstrap/ only once
+# it has finished, so one cut short is made again.
+[ -x "$chroot_dir/usr/bin/apt-get" ] && [ ! -e "$chroot_dir/debootstrap" ] ||
     debootstrap --variant=minbase bookworm "$chroot_dir" "$mirror"
+# Nothing the build-dependencies bring may start a service here, as in any build chroot.
+printf '#!/bin/sh\nexit 101\n' >"$chroot_dir/usr/sbin/policy-rc.d"
+chmod 755 "$chroot_dir/usr/sbin/policy-rc.d"
 mount -t proc proc "$chroot_dir/proc"
 mount -t devpts devpts "$chroot_dir/dev/pts"
 
@@ -40,6 +45,7 @@ in_chroot env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install
 in_chroot env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq /build/src
 # package.sh makes the upstream tarball and runs dpkg-buildpackage -us -uc, installing nothing.
 in_chroot bash -c 'cd /build/src && CROMADIX_NO_SETUP=1 bash scripts/package.sh'
-mkdir -p "$root/dist-chroot"
+# This build's packages alone: an older version's left there would be taken for them.
+rm -rf "$root/dist-chroot" && mkdir -p "$root/dist-chroot"
 cp -f "$chroot_dir"/build/src/dist/* "$root/dist-chroot/"
 ls -l "$root/dist-chroot"
