@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the shipped translations are up to date and complete.
 
-The texts are marked for Qt's lupdate in language/ (the source language is Spanish), and each
-translation is language/translations/cromadix_<language>.ts. Two faults are reported:
+The texts are marked for Qt's lupdate in src/core/language/ (the source language is Spanish), and each
+translation is src/core/language/translations/cromadix_<language>.ts. Two faults are reported:
 
   - a .ts file differs from what lupdate writes from the texts now: a text was added, changed or
     removed in the code and did not reach the translations (run the build's update_translations
@@ -57,10 +57,10 @@ def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                            os.path.join(os.path.dirname(__file__), ".."))
     lupdate = sys.argv[2] if len(sys.argv) > 2 else "/usr/lib/qt6/bin/lupdate"
-    language = os.path.join(root, "language")
+    language = os.path.join(root, "src", "core", "language")
     shipped = sorted(glob.glob(os.path.join(language, "translations", "cromadix_*.ts")))
     if not shipped:
-        print("no translation in language/translations/", file=sys.stderr)
+        print("no translation in src/core/language/translations/", file=sys.stderr)
         return 1
     sources = sorted(glob.glob(os.path.join(language, "*.h")) +
                      glob.glob(os.path.join(language, "*.cpp")))

@@ -41,10 +41,10 @@ shipped=$(cd "$resources" && find icon images cursors donation help -type f \
 
 status=0
 while IFS= read -r name; do
-    if [ ! -f "$src/core/resources/$name" ]; then
+    if [ ! -f "$resources/$name" ]; then
         echo "drawn but not checked in: ${name#./}" >&2
         status=1
-    elif ! cmp -s "$work/drawn/$name" "$src/core/resources/$name"; then
+    elif ! cmp -s "$work/drawn/$name" "$resources/$name"; then
         echo "differs from the checked-in picture: ${name#./}" >&2
         status=1
     fi

@@ -21,7 +21,7 @@ printf 'namespace cromadix::texts {\ninline constexpr Text kNewText{"Daily", QT_
     >>"$copy/src/core/language/DailyTexts.h"
 sed -i 's|<translation>Pause</translation>|<translation type="unfinished">Pause</translation>|' \
     "$copy/src/core/language/translations/cromadix_en.ts"
-ts=language/translations/cromadix_en.ts
+ts=src/core/language/translations/cromadix_en.ts
 expect_reported "the two faults" "^$ts" \
     "$ts is not what lupdate writes from the texts now (build the target update_translations):" \
     "$ts: \"Pausa\" is unfinished"

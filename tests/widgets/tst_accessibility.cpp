@@ -540,7 +540,8 @@ void AccessibilityTest::theHelpIsReadLineByLineOverItsPicture()
     for (const char *line : {"Las pistas no dicen qué fichas son, solo cuántas.", "Teclado:",
                              "Retroceso devuelve la última ficha a la paleta", "P pide una pista"})
         QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(lines.join(u'|')));
-    QCOMPARE(lines.mid(1).join(u' '), texts::kHelpRules + u' ' + keysText().replace(u'\n', u' '));
+    QCOMPARE(lines.mid(1).join(u' '),
+             texts::helpRules(kRows) + u' ' + keysText().replace(u'\n', u' '));
 
     // The lines draw nothing: the window looks the same without them.
     const QImage withLines = help.grab().toImage();

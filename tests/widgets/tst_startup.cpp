@@ -168,7 +168,7 @@ void StartupTest::theProgramNamesItsDesktopEntryWhoseIconIsShipped()
     QVERIFY(lines.contains(QStringLiteral("Icon=") + id));
     QVERIFY(lines.contains(QStringLiteral("StartupWMClass=") + QGuiApplication::applicationName()));
     for (const char *icon : {"48x48/apps/%1.png", "scalable/apps/%1.svg"})
-        QVERIFY(QFile::exists(QStringLiteral(CROMADIX_SOURCE_DIR "/resources/icon/hicolor/") +
+        QVERIFY(QFile::exists(QStringLiteral(CROMADIX_SOURCE_DIR "/src/core/resources/icon/hicolor/") +
                               QString::fromLatin1(icon).arg(id)));
 }
 
