@@ -56,6 +56,7 @@ for path in ./usr/games/cromadix \
     ./usr/share/icons/hicolor/scalable/apps/io.github.cromadix.Cromadix.svg \
     ./usr/share/icons/hicolor/256x256/apps/io.github.cromadix.Cromadix.png \
     ./usr/share/man/man6/cromadix.6.gz \
+    ./usr/share/man/es/man6/cromadix.6.gz \
     ./usr/share/doc/cromadix/copyright \
     ./usr/share/doc/cromadix/changelog.Debian.gz; do
     grep -qx "$path" <<<"$contents" || fail "the package lacks $path"

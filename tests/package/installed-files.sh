@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary folder and checks what a desktop and a system read there:
 # the desktop entry, the AppStream data with the entry and icons it names, the icon at every
-# size, the manual page, and that the metainfo, the changelog and the manual page name the
-# project's version.
+# size, the manual pages in English and Spanish, and that the metainfo, the changelog and the
+# manual pages name the project's version.
 # usage: installed-files.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -17,7 +17,9 @@ cmake --install "$build" --prefix "$root/usr" >/dev/null
 share=$root/usr/share
 entry=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
+# The manual page in both languages: English where man looks first, Spanish under es/.
 manual=$share/man/man6/cromadix.6.gz
+manual_es=$share/man/es/man6/cromadix.6.gz
 changelog=$share/doc/cromadix/changelog.gz
 
 status=0
@@ -43,23 +45,28 @@ done
 file -b "$share/icons/hicolor/scalable/apps/$id.svg" | grep -q "SVG" ||
     fail "no scalable SVG icon"
 
-# What lintian asks of a manual page: man renders it without a warning.
-warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
-    man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) || fail "man cannot render $manual"
-[ -z "$warnings" ] || fail "man warns about $manual: $warnings"
-# mandoc is stricter, down to its style notes: long lines, a date it cannot read.
-lint=$(zcat "$manual" | mandoc -Tlint 2>&1) || fail "mandoc -Tlint notes: $lint"
-[ -z "$lint" ] || fail "mandoc -Tlint notes: $lint"
-# Paths and words are never split at a line's end.
-zcat "$manual" | grep -qx '\.hy 0' || fail "the manual page lets words be hyphenated"
 # Every name a file can be set aside under is listed (the words src/core/files/OwnFile.cpp uses).
 kinds=$(sed -n '/^QString asideWord(/,/^}/s/^ *return QStringLiteral("\([a-z]*\)");$/\1/p' \
     "$(dirname "$0")/../../src/core/files/OwnFile.cpp")
 [ "$(wc -w <<<"$kinds")" -ge 4 ] || fail "no names to set a file aside under found: $kinds"
-for kind in $kinds; do
-    zcat "$manual" | grep -q "\.$kind\\\\-" ||
-        fail "the manual page does not list the set-aside name .$kind-<fecha>"
+for page in "$manual" "$manual_es"; do
+    # What lintian asks of a manual page: man renders it without a warning.
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || fail "man cannot render $page"
+    [ -z "$warnings" ] || fail "man warns about $page: $warnings"
+    # mandoc is stricter, down to its style notes: long lines, a date it cannot read.
+    lint=$(zcat "$page" | mandoc -Tlint 2>&1) || fail "mandoc -Tlint notes on $page: $lint"
+    [ -z "$lint" ] || fail "mandoc -Tlint notes on $page: $lint"
+    # Paths and words are never split at a line's end.
+    zcat "$page" | grep -qx '\.hy 0' || fail "$page lets words be hyphenated"
+    for kind in $kinds; do
+        zcat "$page" | grep -q "\.$kind\\\\-" ||
+            fail "$page does not list the set-aside name .$kind-<date>"
+    done
 done
+# Each page in its own language, the program's sections named as its readers expect.
+zcat "$manual" | grep -qx '\.SH NAME' || fail "$manual is not the English page"
+zcat "$manual_es" | grep -qx '\.SH NOMBRE' || fail "$manual_es is not the Spanish page"
 
 # Only the game's own words: no other game's trademark among the keywords.
 for file in "$entry" "$metainfo"; do
@@ -78,14 +85,14 @@ while read -r address files; do
         (zcat -f "$path" | grep -qF -- "$value") || fail "$path does not name $address ($value)"
     done
 done <<'TABLE'
-CROMADIX_HOMEPAGE metainfo manual
-CROMADIX_BUGTRACKER metainfo manual
+CROMADIX_HOMEPAGE metainfo manual manual_es
+CROMADIX_BUGTRACKER metainfo manual manual_es
 CROMADIX_VCS_BROWSER metainfo
 CROMADIX_SCREENSHOTS_URL metainfo
 CROMADIX_CONTACT metainfo copyright changelog
 CROMADIX_DONATION_HOST metainfo
 TABLE
-for file in "$metainfo" "$manual" "$copyright" "$changelog"; do
+for file in "$metainfo" "$manual" "$manual_es" "$copyright" "$changelog"; do
     ! (zcat -f "$file" | grep -q '@[A-Z_]*@') || fail "$file keeps an unconfigured @NAME@"
 done
 
@@ -93,6 +100,8 @@ grep -q "<release version=\"$version\" " "$metainfo" ||
     fail "the metainfo has no release $version"
 [ "$(zcat "$changelog" | head -n 1 | sed -n 's/^cromadix (\([^)]*\)).*/\1/p')" = "$version" ] ||
     fail "the changelog's newest entry is not $version"
-zcat "$manual" | grep -q "^\.TH CROMADIX 6 .*\"Cromadix $version\"" ||
-    fail "the manual page does not name version $version"
+for page in "$manual" "$manual_es"; do
+    zcat "$page" | grep -q "^\.TH CROMADIX 6 .*\"Cromadix $version\"" ||
+        fail "$page does not name version $version"
+done
 exit $status

@@ -88,8 +88,15 @@ appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml" ||
     fail "appstreamcli rejects the installed metainfo"
 # Slim systems tell dpkg to leave manual pages out; there is nothing to find then.
 if ! grep -qs '^path-exclude[= ]*/usr/share/man' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/*; then
-    [ "$(man -w 6 cromadix)" = /usr/share/man/man6/cromadix.6.gz ] ||
-        fail "man cannot find cromadix(6)"
+    # English in an English or C locale, the game's Spanish under an es_* one.
+    [ "$(LC_ALL=C LANGUAGE='' man -w 6 cromadix)" = /usr/share/man/man6/cromadix.6.gz ] ||
+        fail "man cannot find the English cromadix(6)"
+    [ -f /usr/share/man/es/man6/cromadix.6.gz ] || fail "no Spanish cromadix(6) under es/"
+    # man picks the Spanish page only where the Spanish locale is generated.
+    if locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then
+        [ "$(LC_ALL=es_ES.UTF-8 LANGUAGE='' man -w 6 cromadix)" = \
+            /usr/share/man/es/man6/cromadix.6.gz ] || fail "man does not show the Spanish cromadix(6)"
+    fi
 fi
 
 "${as_root[@]}" env CROMADIX_INSTALLED_ENTRY="$entry" CROMADIX_INSTALLED_GAME=/usr/games/cromadix \
