@@ -53,18 +53,19 @@ private slots:
     void theDaysCodeWonSharedAndCountedOnce();
 
 private:
-    // The board's menu by the keys, its |downs|-th enabled item chosen.
-    bool chooseByKeys(int downs)
+    // The board's menu by the keys, its |item|-th enabled item chosen: the menu opens on its
+    // first item, and Down moves on from there.
+    bool chooseByKeys(int item)
     {
         // With no window manager, a box that closes gives the focus back to no one.
         if (!h.focusMainWindow())
             return false;
         QStringList keys{QStringLiteral("shift+F10")};
-        for (int i = 0; i < downs; ++i)
+        for (int i = 1; i < item; ++i)
             keys << QStringLiteral("Down");
         if (!h.keys(keys))
             return false;
-        h.lookAndKeep(QStringLiteral("menu item %1").arg(downs));
+        h.lookAndKeep(QStringLiteral("menu item %1").arg(item));
         return h.keys({QStringLiteral("Return")});
     }
     // Plays the challenge to its win and closes the win's box: the row it was won at.
