@@ -39,10 +39,17 @@ void ScreenReaderTest::orcaSpeaksEveryKeyAtTypingSpeedAndTheWin()
     // The result shared from the board's menu, up from its last item past those a game over
     // leaves off, and said once copied.
     E2E_REQUIRE(h.focusMainWindow());
+    qsizetype at = spi.spoken().size();
     E2E_REQUIRE(h.keys({QStringLiteral("shift+F10")}));
     E2E_REQUIRE(h.waitForWindow(QStringLiteral("menu"), QStringLiteral(".*"), {h.mainWindow()}));
+    // Heard as it opens, on its first item: the symbols, with their tick and their key.
+    const std::optional<QString> first =
+        spi.waitForSpeech(QStringLiteral("Mostrar símbolos en las fichas"), at, &at);
+    QVERIFY2(first, qPrintable(said()));
+    QVERIFY2(first->contains(QStringLiteral("not checked")) &&
+                 first->contains(QStringLiteral(" S")),
+             qPrintable(*first));
     E2E_REQUIRE(h.keys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up")}));
-    qsizetype at = 0;
     QVERIFY2(spi.waitForSpeech(QStringLiteral("Copiar resultado"), 0, &at), qPrintable(said()));
     E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
     QVERIFY2(spi.waitForSpeech(QStringLiteral("Resultado copiado"), at, &at), qPrintable(said()));
