@@ -42,13 +42,12 @@ void ScreenReaderTest::orcaSpeaksEveryKeyAtTypingSpeedAndTheWin()
     qsizetype at = spi.spoken().size();
     E2E_REQUIRE(h.keys({QStringLiteral("shift+F10")}));
     E2E_REQUIRE(h.waitForWindow(QStringLiteral("menu"), QStringLiteral(".*"), {h.mainWindow()}));
-    // Heard as it opens, on its first item: the symbols, with their tick and their key.
+    // Heard as it opens, on its first item: the symbols, with their key. (Their tick is in the
+    // accessible tree, but Orca 43 says no checked state for a menu item.)
     const std::optional<QString> first =
         spi.waitForSpeech(QStringLiteral("Mostrar símbolos en las fichas"), at, &at);
     QVERIFY2(first, qPrintable(said()));
-    QVERIFY2(first->contains(QStringLiteral("not checked")) &&
-                 first->contains(QStringLiteral(" S")),
-             qPrintable(*first));
+    QVERIFY2(first->contains(QStringLiteral(" S")), qPrintable(*first));
     E2E_REQUIRE(h.keys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up")}));
     QVERIFY2(spi.waitForSpeech(QStringLiteral("Copiar resultado"), 0, &at), qPrintable(said()));
     E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
