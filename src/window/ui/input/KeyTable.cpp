@@ -55,7 +55,11 @@ constexpr bool eachRowReachable()
             return false;
     return true;
 }
+// Under AddressSanitizer GCC does not fold the address of an inline variable against null, so
+// the check is the plain build's.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(eachRowReachable(), "a key without its text, or an action with neither key nor item");
+#endif
 
 // Each action once, so that keyBinding() finds every action the switch runs.
 constexpr bool eachActionOnce()
