@@ -221,6 +221,8 @@ void DateTimeTest::languageFollowsTheDesktopOrSpanish_data()
     QTest::newRow("LANGUAGE unread under LC_ALL=C")
         << QStringList{"LANGUAGE=en", "LC_ALL=C", "LANG=en_US.UTF-8"} << "es";
     QTest::newRow("LANGUAGE unread with no locale") << QStringList{"LANGUAGE=en"} << "es";
+    QTest::newRow("LANGUAGE unread under LANG=C.UTF-8")
+        << QStringList{"LANGUAGE=en", "LANG=C.UTF-8"} << "es";
     QTest::newRow("LANG=en_GB.UTF-8") << QStringList{"LANG=en_GB.UTF-8"} << "en";
     QTest::newRow("LANG=en_US with a modifier") << QStringList{"LANG=en_US.UTF-8@x"} << "en";
     QTest::newRow("LC_ALL=C") << QStringList{"LC_ALL=C", "LANG=en_US.UTF-8"} << "es";

@@ -195,6 +195,7 @@ class MenuAndRecordTest : public QObject
     Q_OBJECT
 private slots:
     void menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay();
+    void aClickedMenuWaitsForAChoiceAndAKeyedOneStartsOnItsFirstItem();
     void hintAndReturnAloneWinTheGame();
     void givingUpEndsTheGameAsTheLossDoes();
     void everyEndOfAGameLandsInTheRecordOnce_data();
@@ -257,6 +258,36 @@ void MenuAndRecordTest::menuOffersHintAndGivingUpOnlyWhileAGameIsInPlay()
     item(w, QStringLiteral("Pista"))->trigger();
     QCOMPARE(w.ui().Label2->text(), result);
     QCOMPARE(counts(saved(w)), QStringLiteral("won 1, lost 1, given up 1, abandoned 0"));
+}
+
+// The mouse and the keys on one menu: opened by a click it chooses nothing, so a Return that
+// follows leaves the board as it was; opened by Shift+F10 it starts on its first item, which
+// Return then chooses; and the keys after it play on the palette again.
+void MenuAndRecordTest::aClickedMenuWaitsForAChoiceAndAKeyedOneStartsOnItsFirstItem()
+{
+    ActiveWindow w;
+    QMenu &menu = test::boardMenu(*w.form).menu();
+    const QPoint at(100, 690);
+    QWidget *under = w.form->childAt(at) ? w.form->childAt(at) : w.form.get();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, under->mapFrom(w.form.get(), at),
+                            w.form->mapToGlobal(at));
+    QApplication::sendEvent(under, &click);
+    QTRY_VERIFY(menu.isVisible());
+    QCOMPARE(menu.activeAction(), nullptr);
+    QTest::keyClick(&menu, Qt::Key_Return);
+    QVERIFY(!w.view().symbolsShown());
+    QCOMPARE(w.view().game().tirada, 1);
+    menu.hide();
+
+    w.key(Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(menu.isVisible());
+    QVERIFY(menu.activeAction());
+    QCOMPARE(menu.activeAction()->text(), QStringLiteral("Mostrar símbolos en las fichas"));
+    QTest::keyClick(&menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu.isVisible());
+    QVERIFY(w.view().symbolsShown());
+    w.keys("1");
+    QCOMPARE(w.hole(1, 1)->colour(), w.view().game().colores[0]);
 }
 
 void MenuAndRecordTest::hintAndReturnAloneWinTheGame()

@@ -49,15 +49,11 @@ namespace
 // "en_GB.UTF-8@euro" gives "en_GB" then "en".
 QStringList languagesOf(const QByteArray &name)
 {
-    QString locale = QString::fromLatin1(name);
-    locale.truncate(locale.indexOf(QLatin1Char('@')) < 0 ? locale.size()
-                                                         : locale.indexOf(QLatin1Char('@')));
-    locale.truncate(locale.indexOf(QLatin1Char('.')) < 0 ? locale.size()
-                                                         : locale.indexOf(QLatin1Char('.')));
-    locale.replace(QLatin1Char('-'), QLatin1Char('_'));
-    const QString language = locale.section(QLatin1Char('_'), 0, 0);
+    QString locale = QString::fromLatin1(name).section(QLatin1Char('@'), 0, 0);
+    locale = locale.section(QLatin1Char('.'), 0, 0).replace(QLatin1Char('-'), QLatin1Char('_'));
     if (locale.isEmpty())
         return {};
+    const QString language = locale.section(QLatin1Char('_'), 0, 0);
     return locale == language ? QStringList{language} : QStringList{locale, language};
 }
 
@@ -66,13 +62,9 @@ QStringList languagesOf(const QByteArray &name)
 QString gameLanguage(const Environment &environment,
                      const std::function<bool(const QString &)> &translated)
 {
-    QByteArray messages;
-    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        messages = environment(variable);
-        if (!messages.isEmpty())
-            break;
-    }
-    if (messages.isEmpty() || messages == "C" || messages == "POSIX")
+    // As gettext, LANGUAGE counts only once a locale is chosen for the messages.
+    const QByteArray messages = chosenLocale("LC_MESSAGES", environment);
+    if (messages.isEmpty())
         return QString::fromLatin1(kSourceLanguage);
     QList<QByteArray> chosen = environment("LANGUAGE").split(':');
     chosen.append(messages);

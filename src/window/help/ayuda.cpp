@@ -46,10 +46,10 @@ protected:
 };
 
 // The rules' sentences, each a line of its own.
-QStringList ruleLines()
+QStringList sentencesOf(const QString &rules)
 {
     static const QRegularExpression sentenceEnd(QStringLiteral("(?<=\\.)\\s+"));
-    return texts::helpRules(kRows).split(sentenceEnd, Qt::SkipEmptyParts);
+    return rules.split(sentenceEnd, Qt::SkipEmptyParts);
 }
 
 // The picture drawn in the game's language (tools/compose_help), the Spanish one when there is
@@ -90,12 +90,11 @@ Tfayuda::Tfayuda(QWidget *parent)
 
 void Tfayuda::setKeys(const QString &keys)
 {
-    QString text = texts::helpRules(kRows);
-    if (!keys.isEmpty())
-        text += QLatin1Char('\n') + keys;
+    const QString rules = texts::helpRules(kRows);
+    const QString text = keys.isEmpty() ? rules : rules + QLatin1Char('\n') + keys;
     Image1->setAccessibleDescription(text);
     setAccessibleDescription(text);
-    layLines(QStringList{texts::kHelpPicture} + ruleLines() +
+    layLines(QStringList{texts::kHelpPicture} + sentencesOf(rules) +
              keys.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
 }
 

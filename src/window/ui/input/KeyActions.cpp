@@ -2,21 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeyActions.h"
 
-#include "KeyTable.h"
-
 #include <QAction>
 #include <QWidget>
 
 namespace cromadix
 {
-
-namespace
-{
-
-constexpr char kAction[] = "cromadixKeyAction";
-constexpr char kPosition[] = "cromadixKeyPosition";
-
-} // namespace
 
 KeyActions::KeyActions(QWidget &window, std::function<void(KeyMatch)> run)
     : QObject(&window), run_(std::move(run))
@@ -30,25 +20,23 @@ KeyActions::KeyActions(QWidget &window, std::function<void(KeyMatch)> run)
             auto *action = new QAction(text, &window);
             action->setObjectName(QLatin1String(binding.objectName) +
                                   (count > 1 ? QString::number(position) : QString()));
-            action->setProperty(kAction, int(binding.action));
-            action->setProperty(kPosition, position);
             action->setShortcuts(count > 1 ? QList<QKeySequence>{keys.at(position - 1)} : keys);
             action->setShortcutContext(Qt::WindowShortcut);
             action->setShortcutVisibleInContextMenu(true);
             action->setCheckable(binding.checkable);
-            connect(action, &QAction::triggered, this,
-                    [this, key = KeyMatch{binding.action, position}] { run_(key); });
+            const KeyMatch key{binding.action, position};
+            connect(action, &QAction::triggered, this, [this, key] { run_(key); });
             actions_ << action;
+            matches_ << key;
         }
     }
 }
 
 QAction *KeyActions::action(KeyAction action, int position) const
 {
-    for (QAction *a : actions_)
-        if (a->property(kAction).toInt() == int(action) &&
-            a->property(kPosition).toInt() == position)
-            return a;
+    for (qsizetype i = 0; i < actions_.size(); ++i)
+        if (matches_[i].action == action && matches_[i].position == position)
+            return actions_[i];
     return nullptr;
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "KeyTable.h"
+
 #include <QList>
 #include <QObject>
 
@@ -12,9 +14,6 @@ class QWidget;
 
 namespace cromadix
 {
-
-enum class KeyAction;
-struct KeyMatch;
 
 // The rows of keyTable() as the window's actions: one QAction for each key (the digits one
 // each) and for each item of the board's menu, with the table's text and keys and the window as
@@ -38,6 +37,7 @@ public:
 private:
     std::function<void(KeyMatch)> run_;
     QList<QAction *> actions_;
+    QList<KeyMatch> matches_; // what each of actions_ runs
 };
 
 } // namespace cromadix

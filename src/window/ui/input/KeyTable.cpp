@@ -16,50 +16,48 @@ namespace cromadix
 namespace
 {
 
+constexpr texts::Text kNoText{};
+
 // Sized by its rows; the window's switch over KeyAction runs each of them.
 constexpr auto kKeys = std::to_array<KeyBinding>({
     {KeyAction::PlaceColour, "placeColourAction", Qt::Key_1, Qt::Key_8, Qt::Key_unknown,
-     Qt::NoModifier, &texts::kKeyDigits, &texts::kKeyDigitsDo, nullptr, false},
+     Qt::NoModifier, texts::kKeyDigits, texts::kKeyDigitsDo, nullptr, false},
     {KeyAction::TakeBack, "takeBackAction", Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_unknown,
-     Qt::NoModifier, &texts::kKeyBackspace, &texts::kKeyBackspaceDo, nullptr, false},
+     Qt::NoModifier, texts::kKeyBackspace, texts::kKeyBackspaceDo, nullptr, false},
     {KeyAction::Check, "checkAction", Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::NoModifier,
-     &texts::kKeyReturn, &texts::kKeyReturnDo, nullptr, false},
+     texts::kKeyReturn, texts::kKeyReturnDo, nullptr, false},
     {KeyAction::Hint, "hintAction", Qt::Key_P, Qt::Key_P, Qt::Key_unknown, Qt::NoModifier,
-     &texts::kKeyHint, &texts::kKeyHintDo, []() -> QString { return texts::menuHint(); }, false},
+     texts::kKeyHint, texts::kKeyHintDo, []() -> QString { return texts::menuHint(); }, false},
     {KeyAction::Pause, "pauseAction", Qt::Key_F3, Qt::Key_F3, Qt::Key_Pause, Qt::NoModifier,
-     &texts::kKeyPause, &texts::kKeyPauseDo, []() -> QString { return texts::kMenuPause; }, false},
+     texts::kKeyPause, texts::kKeyPauseDo, []() -> QString { return texts::kMenuPause; }, false},
     {KeyAction::ToggleSymbols, "symbolsAction", Qt::Key_S, Qt::Key_S, Qt::Key_unknown,
-     Qt::NoModifier, &texts::kKeySymbols, &texts::kKeySymbolsDo, []() -> QString { return texts::kShowSymbols; },
-     true},
+     Qt::NoModifier, texts::kKeySymbols, texts::kKeySymbolsDo,
+     []() -> QString { return texts::kShowSymbols; }, true},
     {KeyAction::Help, "helpAction", Qt::Key_F1, Qt::Key_F1, Qt::Key_unknown, Qt::NoModifier,
-     &texts::kKeyHelp, &texts::kKeyHelpDo, nullptr, false},
+     texts::kKeyHelp, texts::kKeyHelpDo, nullptr, false},
     {KeyAction::OpenMenu, "menuAction", Qt::Key_F10, Qt::Key_F10, Qt::Key_unknown,
-     Qt::ShiftModifier, &texts::kKeyMenu, &texts::kKeyMenuDo, nullptr, false},
+     Qt::ShiftModifier, texts::kKeyMenu, texts::kKeyMenuDo, nullptr, false},
     {KeyAction::GiveUp, "giveUpAction", Qt::Key_unknown, Qt::Key_unknown, Qt::Key_unknown,
-     Qt::NoModifier, nullptr, nullptr, []() -> QString { return texts::menuGiveUp(); }, false},
+     Qt::NoModifier, kNoText, kNoText, []() -> QString { return texts::menuGiveUp(); }, false},
     {KeyAction::Statistics, "statisticsAction", Qt::Key_unknown, Qt::Key_unknown, Qt::Key_unknown,
-     Qt::NoModifier, nullptr, nullptr, []() -> QString { return texts::menuStats(); }, false},
+     Qt::NoModifier, kNoText, kNoText, []() -> QString { return texts::menuStats(); }, false},
     {KeyAction::Challenge, "challengeAction", Qt::Key_unknown, Qt::Key_unknown, Qt::Key_unknown,
-     Qt::NoModifier, nullptr, nullptr, []() -> QString { return texts::kMenuChallenge; }, false},
+     Qt::NoModifier, kNoText, kNoText, []() -> QString { return texts::kMenuChallenge; }, false},
     {KeyAction::CopyResult, "copyResultAction", Qt::Key_unknown, Qt::Key_unknown, Qt::Key_unknown,
-     Qt::NoModifier, nullptr, nullptr, []() -> QString { return texts::kMenuCopyResult; }, false},
+     Qt::NoModifier, kNoText, kNoText, []() -> QString { return texts::kMenuCopyResult; }, false},
     {KeyAction::ShowKeys, "keysAction", Qt::Key_unknown, Qt::Key_unknown, Qt::Key_unknown,
-     Qt::NoModifier, nullptr, nullptr, []() -> QString { return texts::kMenuKeys; }, false},
+     Qt::NoModifier, kNoText, kNoText, []() -> QString { return texts::kMenuKeys; }, false},
 });
 
 // A key names what it does, and an action with no key is an item of the menu.
 constexpr bool eachRowReachable()
 {
     for (const KeyBinding &k : kKeys)
-        if (k.first == Qt::Key_unknown ? !k.menuText : !k.name || !k.does)
+        if (k.first == Qt::Key_unknown ? !k.menuText : !k.name.source || !k.does.source)
             return false;
     return true;
 }
-// Under AddressSanitizer GCC does not fold the address of an inline variable against null, so
-// the check is the plain build's.
-#ifndef __SANITIZE_ADDRESS__
 static_assert(eachRowReachable(), "a key without its text, or an action with neither key nor item");
-#endif
 
 // Each action once, so that keyBinding() finds every action the switch runs.
 constexpr bool eachActionOnce()
@@ -128,7 +126,7 @@ QString keyLine(const KeyBinding &binding)
 {
     if (!hasKey(binding))
         return {};
-    return *binding.name + QLatin1Char(' ') + *binding.does;
+    return binding.name + QLatin1Char(' ') + binding.does;
 }
 
 QString keysHeading()

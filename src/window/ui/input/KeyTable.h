@@ -46,8 +46,8 @@ struct KeyBinding {
     Qt::Key last;
     Qt::Key alternate;
     Qt::KeyboardModifier modifier; // needed; Shift is otherwise ignored (a keypad or a layout)
-    const texts::Text *name;       // of the key; nullptr when it has none
-    const texts::Text *does;
+    texts::Text name;              // of the key; none (a null source) when it has no key
+    texts::Text does;
     QString (*menuText)(); // the item in the board's menu; nullptr: none
     bool checkable;        // an item with a tick (the symbols)
 };

@@ -108,6 +108,27 @@ Launch launchFor(const QStringList &arguments,
     return Launch::Unreachable;
 }
 
+namespace
+{
+
+// The translation |name| from |folder| installed into |app|, which owns it; nullptr when there is
+// none (a language the source already is).
+QTranslator *installTranslation(QCoreApplication &app, const QString &name,
+                                const QString &folder = {})
+{
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(name, folder)) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+const QString kGameTranslations = QStringLiteral(":/i18n/cromadix_");
+
+} // namespace
+
 std::optional<int> answerWithoutWindow(int argc, char *argv[])
 {
     QStringList arguments;
@@ -124,9 +145,7 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[])
     // translation for as long as the answer takes.
     int coreArgc = 1;
     QCoreApplication core(coreArgc, argv);
-    QTranslator game;
-    if (game.load(QStringLiteral(":/i18n/cromadix_") + gameLanguage()))
-        QCoreApplication::installTranslator(&game);
+    installTranslation(core, kGameTranslations + gameLanguage());
     const auto print = [](const QString &text, std::FILE *stream) {
         std::fputs(text.toLocal8Bit().constData(), stream);
     };
@@ -166,24 +185,12 @@ void prepareApplication(QApplication &app)
 
 Translators prepareLanguage(QApplication &app, const QString &language)
 {
-    Translators installed;
-    auto *qt = new QTranslator(&app);
-    // Qt's own texts in the game's language: English has none, Qt's source being English.
-    if (qt->load(QStringLiteral("qtbase_") + language,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        app.installTranslator(qt);
-        installed.qt = qt;
-    } else {
-        delete qt;
-    }
-    auto *game = new QTranslator(&app);
-    // Spanish, the source language, has none.
-    if (game->load(QStringLiteral(":/i18n/cromadix_") + language)) {
-        app.installTranslator(game);
-        installed.game = game;
-    } else {
-        delete game;
-    }
+    // Qt's own texts in the game's language (English has none, Qt's source being English), and
+    // the game's (Spanish has none, the game's source being Spanish).
+    const Translators installed{
+        installTranslation(app, QStringLiteral("qtbase_") + language,
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+        installTranslation(app, kGameTranslations + language)};
     // Every language the game ships is written left to right.
     app.setLayoutDirection(Qt::LeftToRight);
     return installed;
