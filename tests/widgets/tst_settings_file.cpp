@@ -122,9 +122,11 @@ void SettingsFileTest::whatIsNotTheGamesFileIsKeptAsideOnce()
 
     const SeenBox box = toggleSymbols(w);
     QVERIFY(w.view().symbolsShown());
-    const QStringList aside =
+    // Set aside under its one name, beside the lock that saves take turns by.
+    QStringList aside =
         QDir(folder()).entryList({QStringLiteral("Cromadix.conf.*")},
                                  QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    QVERIFY(aside.removeOne(QStringLiteral("Cromadix.conf.lock")));
     QCOMPARE(aside.size(), 1);
     QVERIFY2(aside[0].startsWith(QStringLiteral("Cromadix.conf.") + kind + u'-'),
              qPrintable(aside[0]));
@@ -206,10 +208,12 @@ void SettingsFileTest::aSaveSaysWhatItDidAndKeepsWhatThePlayersFileHolds()
     const QSettings written(file, QSettings::IniFormat);
     QCOMPARE(written.value(QStringLiteral("later")).toString(),
              what == QLatin1String("players") ? QStringLiteral("1") : QString());
-    // Nothing is left beside it but what was set aside.
-    const QStringList beside =
+    // Nothing is left beside it but its lock and what was set aside.
+    QStringList beside =
         QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-    QCOMPARE(beside.size(), outcome == Outcome::SavedWithNotice ? 2 : 1);
+    QVERIFY(beside.removeOne(QStringLiteral("Cromadix.conf")));
+    QVERIFY(beside.removeOne(QStringLiteral("Cromadix.conf.lock")));
+    QCOMPARE(beside.size(), outcome == Outcome::SavedWithNotice ? 1 : 0);
 }
 
 CROMADIX_WIDGET_TEST_MAIN(SettingsFileTest)

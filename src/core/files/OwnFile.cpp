@@ -5,9 +5,12 @@
 #include "FileTexts.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -214,6 +217,17 @@ FileLock::State FileLock::tryLock()
         return State::Busy;
     failure_ = texts::lockNotCreated(qt_error_string(errno));
     return State::Failed;
+}
+
+FileLock::State FileLock::lockWithin(int patienceMs)
+{
+    const QDeadlineTimer deadline(patienceMs);
+    for (;;) {
+        const State state = tryLock();
+        if (state != State::Busy || deadline.hasExpired())
+            return state;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(8));
+    }
 }
 
 } // namespace cromadix

@@ -72,6 +72,10 @@ public:
 
     // Never waits: Busy while another holds it. A lock path that is not a regular file fails.
     State tryLock();
+    // Waits up to |patienceMs| while another holds it, for a holder that only replaces a small
+    // file: tries again at slightly random moments, so that copies waiting together do not take
+    // every turn. Busy once the time is up.
+    State lockWithin(int patienceMs);
     // Lets go of the lock, if held; a later tryLock takes it anew.
     void release();
     // Why it failed, for the player: the system's reason, or that the lock is no file.

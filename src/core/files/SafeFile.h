@@ -15,8 +15,8 @@ namespace cromadix
 // replaces the file at |path| with |bytes| in one step, so that a kill or a power cut at any
 // moment leaves the old file or the new one. A new file "<path>.new" beside it, written whole,
 // synced, renamed over it (a link standing there is replaced, never followed), and the folder
-// synced. Two writers of one path must not run at once: the record and the game hold their
-// locks. An empty text, or the system's reason why not.
+// synced. Two writers of one path must not run at once: the record, the game and the settings
+// hold their locks. An empty text, or the system's reason why not.
 QString writeAtomically(const QString &path, const QByteArray &bytes);
 
 // Removes whatever stands at |path| when it is not a folder, and syncs the folder so that it

@@ -28,24 +28,10 @@ namespace
 // milliseconds.
 constexpr qint64 kLeftoverLockAgeMs = 10'000;
 
-// At start-up only, before the window: waits for a copy that is replacing the file just now,
-// at slightly random moments, so that copies waiting together do not take every turn.
+// At start-up only, before the window: waits for a copy that is replacing the file just now.
 bool waitForLock(FileLock &lock)
 {
-    const QDeadlineTimer deadline(RecordStore::kLockPatienceMs);
-    for (;;) {
-        switch (lock.tryLock()) {
-        case FileLock::State::Held:
-            return true;
-        case FileLock::State::Failed:
-            return false;
-        case FileLock::State::Busy:
-            break;
-        }
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(2 + QRandomGenerator::global()->bounded(8));
-    }
+    return lock.lockWithin(RecordStore::kLockPatienceMs) == FileLock::State::Held;
 }
 
 struct FileRead {

@@ -26,6 +26,9 @@ const QString kApplication = QStringLiteral("Cromadix");
 const QString kSymbolsKey = QStringLiteral("pegs/showSymbols");
 // A settings file is a few lines; anything longer is no file the game wrote, and is not copied.
 constexpr qint64 kMaxFileBytes = 64 * 1024;
+// Another copy's save lasts milliseconds: one that holds the lock longer is stuck, and this save
+// gives up rather than hold the window.
+constexpr int kLockPatienceMs = 2000;
 
 struct Problem {
     QString text; // completes "El archivo … %1"
@@ -102,6 +105,16 @@ PlayerSettings::Saved PlayerSettings::save() const
 {
     using Outcome = Saved::Outcome;
     const QString file = fileName();
+    const Saved notSaved{Outcome::Refused, texts::kSettingsNotSaved.arg(native(file))};
+    // Copies of the game saving at once would share the writer's ".new" file and each write the
+    // text it read before the other's save: the file is read and replaced under its lock.
+    if (!QDir().mkpath(QFileInfo(file).path()))
+        return notSaved;
+    // A lock that cannot be had at all (a folder that cannot be written) is no reason to stop:
+    // the save below then says what it met, as it did before the lock.
+    FileLock lock(file + QStringLiteral(".lock"));
+    if (lock.lockWithin(kLockPatienceMs) == FileLock::State::Busy)
+        return notSaved;
     Saved saved;
     if (const std::optional<Problem> problem = problemWith(file)) {
         // Set aside, never written over nor through, as the record's own file would be.
@@ -113,8 +126,8 @@ PlayerSettings::Saved PlayerSettings::save() const
                  texts::settingsKeptAside(native(file), problem->text, native(*kept))};
     }
     const std::optional<QByteArray> text = settingsText(file, symbolsShown);
-    if (!text || !QDir().mkpath(QFileInfo(file).path()) || !writeAtomically(file, *text).isEmpty())
-        return {Outcome::Refused, texts::kSettingsNotSaved.arg(native(file))};
+    if (!text || !writeAtomically(file, *text).isEmpty())
+        return notSaved;
     return saved;
 }
 

@@ -27,9 +27,10 @@ public:
         Outcome outcome = Outcome::Saved;
         QString message; // empty when Saved
     };
-    // Writes the settings in one step, as the game's other files are written. A file in their
-    // place that is not a regular one (a link, a FIFO, a folder) or cannot be read is kept aside
-    // first, never written through; the notice says so once the settings are written.
+    // Writes the settings in one step, as the game's other files are written, holding the lock
+    // "<file>.lock" between copies of the game while it reads and replaces the file. A file in
+    // their place that is not a regular one (a link, a FIFO, a folder) or cannot be read is kept
+    // aside first, never written through; the notice says so once the settings are written.
     Saved save() const;
 
     static QString fileName();
