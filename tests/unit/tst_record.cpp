@@ -122,6 +122,7 @@ private slots:
     void filesOfOtherShapesRead();
     void recordAtItsBoundsStaysReadable_data();
     void recordAtItsBoundsStaysReadable();
+    void theLargestRecordFitsItsFile();
     void aGameIsCountedOnce();
     void daysChallengesCountOnceADay_data();
     void daysChallengesCountOnceADay();
@@ -377,6 +378,37 @@ void RecordTest::recordAtItsBoundsStaysReadable()
     const DecodedRecord back = decodeRecord(encodeRecord(record));
     QCOMPARE(back.state, RecordFileState::Good);
     QVERIFY(back.record == record);
+}
+
+// Every list the record keeps has a bound of its own; at all of them at once, with the longest
+// figures the bounds allow, the file still fits what is read as a record. A list added to the
+// record needs its bound and its place here.
+void RecordTest::theLargestRecordFitsItsFile()
+{
+    PlayerRecord r;
+    // Wins at every row a file may name, the most each can hold with the games played bounded.
+    const int perRow = int(PlayerRecord::kMaxGames / kRecordMaxRow) - 1;
+    for (int row = 1; row <= kRecordMaxRow; ++row)
+        r.winsByRow[row] = perRow;
+    const int won = r.won();
+    const int rest = int(PlayerRecord::kMaxGames) - won;
+    r.lost = rest / 4;
+    r.givenUp = rest / 4;
+    r.abandoned = rest / 4;
+    r.withHint = r.played();
+    r.currentStreak = r.bestStreak = won;
+    r.winTimeTotalMs = PlayerRecord::kMaxTimeMs;
+    r.bestWinMs = PlayerRecord::kMaxTimeMs;
+    while (r.counted.size() < PlayerRecord::kCountedKept)
+        r.counted.push_back(newGameId());
+    r.daily = {won, won, won, won, won, won, won, kRecordMaxRow};
+    QVERIFY(r.played() <= PlayerRecord::kMaxGames);
+
+    const QByteArray bytes = encodeRecord(r);
+    QVERIFY2(bytes.size() <= kRecordMaxBytes, qPrintable(QString::number(bytes.size())));
+    const DecodedRecord back = decodeRecord(bytes);
+    QCOMPARE(back.state, RecordFileState::Good);
+    QVERIFY(back.record == r);
 }
 
 // Challenges as "412W3" (challenge 412 won at row 3), "413L", "414G2"; the figures as played
