@@ -98,7 +98,7 @@ inline QString brokenInvariant(PlayedBoard &b, const Code &finalGuess)
     const GameController &g = b.game();
     const int n = g.tirada;
     if (n < 1 || n > kRows)
-        return QStringLiteral("row in play %1 outside 1..12").arg(n);
+        return QStringLiteral("row in play %1 outside 1..%2").arg(n).arg(kRows);
     BoardControl *row = findByTag(b.rows(), n);
     if (!row || g.panelActual != row)
         return QStringLiteral("the controller's row is not the row tagged %1").arg(n);

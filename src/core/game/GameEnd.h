@@ -11,7 +11,7 @@ namespace cromadix
 
 enum class GameOutcome {
     Won,
-    Lost,      // twelve rows without the code
+    Lost,      // every row, 1..kRows, checked without the code
     GivenUp,   // "Rendirse"
     Abandoned, // left by "Reiniciar" or by closing the window after at least one checked row
 };

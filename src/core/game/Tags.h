@@ -10,7 +10,7 @@
 namespace cromadix
 {
 
-// Row panels and key-row panels: the number 1..12 of the row, row 1 at the bottom.
+// Row panels and key-row panels: the number 1..kRows of the row, row 1 at the bottom.
 constexpr bool isRowTag(int tag)
 {
     return tag >= 1 && tag <= kRows;
@@ -45,7 +45,7 @@ constexpr bool isPaletteTag(int tag)
 // The secret pegs, which the game walks in their listed order.
 inline constexpr int kSecretPegTag = 0;
 
-// The rows by their place 1..12 among the children of the board (Panel1) and of the key column
+// The rows by their place 1..kRows among the children of the board (Panel1) and of the key column
 // (Panel16): the tag of the row panel and of the key-row panel listed at that place. The board
 // lists Panel2..Panel13 and the key column Panel17..Panel28 in their numbers' order.
 struct ListedRow {

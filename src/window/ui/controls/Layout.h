@@ -74,7 +74,7 @@ inline constexpr int kButton5PictureLeft = 10;
 inline constexpr int kButton6PictureTop = 5;
 inline constexpr int kButton3PictureGap = 4;
 
-// Row n (1..12) stands at 480 - 40 n in the board and 481 - 40 n in the key column.
+// Row n (1..kRows) stands at 480 - 40 n in the board and 481 - 40 n in the key column.
 constexpr int rowTop(int n)
 {
     return 480 - 40 * n;
