@@ -42,12 +42,28 @@ void ScreenReaderTest::orcaSpeaksEveryKeyAtTypingSpeedAndTheWin()
     qsizetype at = spi.spoken().size();
     E2E_REQUIRE(h.keys({QStringLiteral("shift+F10")}));
     E2E_REQUIRE(h.waitForWindow(QStringLiteral("menu"), QStringLiteral(".*"), {h.mainWindow()}));
-    // Heard as it opens, on its first item: the symbols, with their key. (Their tick is in the
-    // accessible tree, but Orca 43 says no checked state for a menu item.)
-    const std::optional<QString> first =
-        spi.waitForSpeech(QStringLiteral("Mostrar símbolos en las fichas"), at, &at);
-    QVERIFY2(first, qPrintable(said()));
-    QVERIFY2(first->contains(QStringLiteral(" S")), qPrintable(*first));
+    // Heard as it opens, on its first item: the symbols as a check box with its tick, off, and
+    // then its key, which Orca says apart after a pause.
+    const auto symbolsHeard = [&](const QString &tick) {
+        const std::optional<QString> item =
+            spi.waitForSpeech(QStringLiteral("Mostrar símbolos en las fichas check box"), at, &at);
+        QVERIFY2(item, qPrintable(said()));
+        QVERIFY2(item->endsWith(tick), qPrintable(*item));
+        QTRY_VERIFY_WITH_TIMEOUT(spi.spoken().size() > at + 1, 10000);
+        QCOMPARE(spi.spoken()[at + 1].trimmed(), QStringLiteral("S."));
+    };
+    symbolsHeard(QStringLiteral(" not checked."));
+    if (QTest::currentTestFailed())
+        return;
+    // Ticked there, it is heard ticked as the menu opens again.
+    E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
+    QVERIFY2(spi.waitForSpeech(QStringLiteral("Símbolos activados"), at + 2, &at),
+             qPrintable(said()));
+    E2E_REQUIRE(h.keys({QStringLiteral("shift+F10")}));
+    E2E_REQUIRE(h.waitForWindow(QStringLiteral("menu"), QStringLiteral(".*"), {h.mainWindow()}));
+    symbolsHeard(QStringLiteral(" check box checked."));
+    if (QTest::currentTestFailed())
+        return;
     E2E_REQUIRE(h.keys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Up")}));
     QVERIFY2(spi.waitForSpeech(QStringLiteral("Copiar resultado"), 0, &at), qPrintable(said()));
     E2E_REQUIRE(h.keys({QStringLiteral("Return")}));

@@ -578,7 +578,8 @@ void AccessibilityTest::theMenuIsHeardOpeningWithEachItemsKeyAndTick()
         const int index = int(menu.actions().indexOf(action));
         QVERIFY2(index >= 0, k.objectName);
         QAccessibleInterface *item = popup->child(index);
-        QCOMPARE(item->role(), QAccessible::MenuItem);
+        // An item with a tick is a check box, whose tick a screen reader says on or off.
+        QCOMPARE(item->role(), k.checkable ? QAccessible::CheckBox : QAccessible::MenuItem);
         QCOMPARE(item->text(QAccessible::Name), k.menuText());
         QCOMPARE(item->state().checkable, k.checkable);
         QAccessibleActionInterface *act = item->actionInterface();

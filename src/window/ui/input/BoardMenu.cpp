@@ -36,8 +36,9 @@ QMenu &BoardMenu::menu()
     if (!menu_) {
         menu_ = new QMenu(&window_);
         menu_->setObjectName(QStringLiteral("BoardMenu"));
-        menu_->addActions(actions_);
+        // Before its items come: a screen reader may ask for them as they are added.
         describeMenuItems(*menu_);
+        menu_->addActions(actions_);
         connect(menu_, &QMenu::aboutToShow, this, &BoardMenu::aboutToShow);
     }
     return *menu_;

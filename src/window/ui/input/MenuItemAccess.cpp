@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
@@ -49,9 +50,14 @@ public:
     {
         return menu_->actionGeometry(action_).translated(menu_->mapToGlobal(QPoint(0, 0)));
     }
+    // An item with a tick is a check box to a screen reader: Qt's AT-SPI bridge has no check
+    // menu item and drops the checkable state, so as a menu item its tick would be heard only
+    // when it is on, and "off" would sound like no tick at all.
     QAccessible::Role role() const override
     {
-        return action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+        if (action_->isSeparator())
+            return QAccessible::Separator;
+        return action_->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
     }
     QAccessible::State state() const override
     {
@@ -93,6 +99,37 @@ private:
     QPointer<QAction> action_;
 };
 
+// The menu around them. Qt's own counts only menu items and separators among its children, so
+// to a screen reader an item that is a check box would belong to no menu, and its focus would
+// be dropped as coming from a vanished object.
+class MenuAccess : public QAccessibleWidget
+{
+public:
+    explicit MenuAccess(QMenu *menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    int childCount() const override { return int(menu()->actions().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAction *> actions = menu()->actions();
+        return index >= 0 && index < actions.size()
+                   ? QAccessible::queryAccessibleInterface(actions[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(menu()->actions().indexOf(qobject_cast<QAction *>(child->object())))
+                     : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAction *action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action ? QAccessible::queryAccessibleInterface(action) : nullptr;
+    }
+
+private:
+    QMenu *menu() const { return static_cast<QMenu *>(widget()); }
+};
+
 QMenu *describingMenu(QAction *action)
 {
     for (QObject *o : action->associatedObjects())
@@ -103,6 +140,8 @@ QMenu *describingMenu(QAction *action)
 
 QAccessibleInterface *itemFactory(const QString &, QObject *object)
 {
+    if (auto *menu = qobject_cast<QMenu *>(object))
+        return menu->property(kDescribed).toBool() ? new MenuAccess(menu) : nullptr;
     auto *action = qobject_cast<QAction *>(object);
     QMenu *menu = action ? describingMenu(action) : nullptr;
     return menu ? new MenuItemAccess(menu, action) : nullptr;
