@@ -2,19 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GameOutcome.h"
+
 #include <QString>
 
 // How a game ended, as the record keeps it; apart from the observer so that what only stores
 // these values is not rebuilt when the observer changes.
 namespace cromadix
 {
-
-enum class GameOutcome {
-    Won,
-    Lost,      // every row, 1..kRows, checked without the code
-    GivenUp,   // "Rendirse"
-    Abandoned, // left by "Reiniciar" or by closing the window after at least one checked row
-};
 
 struct GameEnd {
     GameOutcome outcome = GameOutcome::Lost;

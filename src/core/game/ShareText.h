@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "GameEnd.h"
+#include "GameOutcome.h"
 #include "Rules.h"
 
 #include <QString>
