@@ -13,7 +13,7 @@ set(CROMADIX_BUGTRACKER "https://cromadix.example.org/issues"
 set(CROMADIX_VCS_BROWSER "https://cromadix.example.org/source"
     CACHE STRING "Where the sources can be browsed (http or https URL)")
 set(CROMADIX_SCREENSHOTS_URL "https://cromadix.example.org/screenshots"
-    CACHE STRING "Where the files of packaging/screenshots/ are published, for software centres")
+    CACHE STRING "Where src/core/resources/screenshots/ is published, for software centres")
 set(CROMADIX_CONTACT "cromadix@example.org"
     CACHE STRING "The publisher's e-mail address, for the package's maintainer and the metainfo")
 set(CROMADIX_DONATION_HOST "www.example.com"

@@ -6,7 +6,9 @@
 // the window's look changes, look at the pictures, and check them in; the pictures test checks
 // they are what this makes now.
 //
-// usage: take_screenshots FOLDER
+// usage: take_screenshots [--language LANGUAGE] FOLDER
+//   --language   the screenshots of a translation ("en"), named new-game_en.png and so on; by
+//                default the Spanish ones, new-game.png and so on.
 
 #include "ImageButton.h"
 #include "PegColour.h"
@@ -78,11 +80,21 @@ void writeRecord(const PlayerRecord &record)
         fail("cannot write the player's record");
 }
 
-void save(const QImage &image, const QDir &folder, const char *name)
-{
-    if (image.isNull() || !image.save(folder.filePath(QLatin1String(name)), "PNG"))
-        fail("could not write a screenshot");
-}
+// Where a screenshot goes: |name| with the language after it, as the help picture's
+// translations are named, and nothing after it for the Spanish ones.
+struct Out {
+    QDir folder;
+    QString language;
+
+    void save(const QImage &image, const char *name) const
+    {
+        const QString suffix = language.isEmpty() ? QString() : QLatin1Char('_') + language;
+        if (image.isNull() ||
+            !image.save(folder.filePath(QLatin1String(name) + suffix + QStringLiteral(".png")),
+                        "PNG"))
+            fail("could not write a screenshot");
+    }
+};
 
 // The statistics dialog is modal: it is grabbed and closed from inside its own loop.
 QImage grabStatistics(TForm1 &form)
@@ -100,16 +112,16 @@ QImage grabStatistics(TForm1 &form)
     return grabbed;
 }
 
-int run(const QStringList &args)
+int run(const QStringList &args, const QString &language)
 {
     if (QFontInfo(QApplication::font()).family() != QLatin1String("Tahoma"))
         fail("Tahoma is not installed (/usr/share/wine/fonts)");
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: take_screenshots FOLDER\n");
+        std::fprintf(stderr, "usage: take_screenshots [--language LANGUAGE] FOLDER\n");
         return 2;
     }
-    const QDir out(args[1]);
-    if (!QDir().mkpath(out.path()))
+    const Out out{QDir(args[1]), language};
+    if (!QDir().mkpath(out.folder.path()))
         fail("cannot make the screenshots' folder");
     writeRecord(aPlayersRecord());
 
@@ -117,7 +129,7 @@ int run(const QStringList &args)
     TForm1 form(window.options());
     form.show();
     QApplication::processEvents();
-    save(form.grab().toImage(), out, "new-game.png");
+    out.save(form.grab().toImage(), "new-game");
 
     window.play(form, kGuesses, kElapsedSeconds);
     if (WindowView(form).game().tirada != 4)
@@ -128,9 +140,9 @@ int run(const QStringList &args)
     QApplication::processEvents();
     if (!WindowView(form).symbolsShown())
         fail("the symbols did not come on");
-    save(form.grab().toImage(), out, "symbols.png");
+    out.save(form.grab().toImage(), "symbols");
 
-    save(grabStatistics(form), out, "statistics.png");
+    out.save(grabStatistics(form), "statistics");
     return 0;
 }
 
@@ -138,7 +150,7 @@ int run(const QStringList &args)
 } // namespace cromadix
 
 // The same fixed surroundings as the help picture's composer: offscreen at one scale, a Spanish
-// game, one time zone, settings and data folders of its own.
+// game unless a translation is asked for, one time zone, settings and data folders of its own.
 int main(int argc, char *argv[])
 {
     const QTemporaryDir home;
@@ -147,5 +159,14 @@ int main(int argc, char *argv[])
     cromadix::scripted::fixEnvironment(home.path());
     QApplication app(argc, argv);
     cromadix::prepareApplication(app);
-    return cromadix::run(QApplication::arguments());
+    QStringList args = QApplication::arguments();
+    QString language;
+    // A translation's screenshots: the window and the statistics in its texts.
+    if (args.size() > 2 && args[1] == QLatin1String("--language")) {
+        if (!cromadix::prepareLanguage(app, args[2]).game)
+            cromadix::scripted::fail("no translation for that language");
+        language = args[2];
+        args.remove(1, 2);
+    }
+    return cromadix::run(args, language);
 }

@@ -26,6 +26,37 @@ void ImageButton::setImages(const QPixmap &image, const QPixmap &disabledImage)
     update();
 }
 
+const QPixmap &ImageButton::shownImage() const
+{
+    return !isEnabled() && !disabledImage_.isNull() ? disabledImage_ : image_;
+}
+
+std::pair<QPoint, QRect> ImageButton::places(QSize ps) const
+{
+    switch (placement_) {
+    case Placement::Left:
+        return {{margin_, (height() - ps.height()) / 2},
+                QRect(margin_ + ps.width(), 0, width() - margin_ - ps.width(), height())};
+    case Placement::Top:
+        return {{(width() - ps.width()) / 2, margin_},
+                QRect(0, margin_ + ps.height(), width(), height() - margin_ - ps.height())};
+    case Placement::LeftJoined: {
+        const int spacing = margin_;
+        const int textWidth = QFontMetrics(font()).horizontalAdvance(text());
+        const int x0 = (width() - (ps.width() + spacing + textWidth)) / 2;
+        return {{x0, (height() - ps.height()) / 2},
+                QRect(x0 + ps.width() + spacing, 0, textWidth + 1, height())};
+    }
+    }
+    return {};
+}
+
+QRect ImageButton::captionRect() const
+{
+    const QPixmap &pic = shownImage();
+    return places(pic.isNull() ? QSize() : pic.deviceIndependentSize().toSize()).second;
+}
+
 void ImageButton::paintEvent(QPaintEvent *)
 {
     QStylePainter p(this);
@@ -35,32 +66,11 @@ void ImageButton::paintEvent(QPaintEvent *)
     opt.icon = QIcon();
     p.drawControl(QStyle::CE_PushButtonBevel, opt);
 
-    const QPixmap &pic = !isEnabled() && !disabledImage_.isNull() ? disabledImage_ : image_;
+    const QPixmap &pic = shownImage();
     const QSize ps = pic.isNull() ? QSize() : pic.deviceIndependentSize().toSize();
-    const QFontMetrics fm(font());
-    const int textWidth = fm.horizontalAdvance(text());
     const bool down = isDown() || isChecked();
     const int shift = down ? 1 : 0;
-
-    QPoint picAt;
-    QRect textRect;
-    switch (placement_) {
-    case Placement::Left:
-        picAt = {margin_, (height() - ps.height()) / 2};
-        textRect = QRect(margin_ + ps.width(), 0, width() - margin_ - ps.width(), height());
-        break;
-    case Placement::Top:
-        picAt = {(width() - ps.width()) / 2, margin_};
-        textRect = QRect(0, margin_ + ps.height(), width(), height() - margin_ - ps.height());
-        break;
-    case Placement::LeftJoined: {
-        const int spacing = margin_;
-        const int x0 = (width() - (ps.width() + spacing + textWidth)) / 2;
-        picAt = {x0, (height() - ps.height()) / 2};
-        textRect = QRect(x0 + ps.width() + spacing, 0, textWidth + 1, height());
-        break;
-    }
-    }
+    const auto [picAt, textRect] = places(ps);
     if (!pic.isNull())
         p.drawPixmap(picAt + QPoint(shift, shift), pic);
     p.setPen(

@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 class QStyleOptionButton;
 class QStylePainter;
 
@@ -25,6 +27,9 @@ public:
     ImageButton(const QString &caption, Placement placement, int margin, QWidget *parent);
 
     void setImages(const QPixmap &image, const QPixmap &disabledImage = {});
+    // Where the caption is drawn, centred, at rest: beside or beneath the picture as placed. A
+    // caption too long for the button runs past it.
+    QRect captionRect() const;
 
     // The width of the mark drawn around a focused button once the keyboard is used.
     static constexpr int kFocusMarkWidth = 2;
@@ -33,6 +38,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    const QPixmap &shownImage() const;
+    // The picture's place and the caption's, at rest.
+    std::pair<QPoint, QRect> places(QSize picture) const;
+
     Placement placement_;
     int margin_;
     QPixmap image_;
