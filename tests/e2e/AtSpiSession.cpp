@@ -159,6 +159,22 @@ bool AtSpiSession::listen(const QString &application, QString *error)
         *error = QStringLiteral("the AT-SPI listener did not start: %1").arg(probe_.errorString());
         return false;
     }
+    return readTree(error);
+}
+
+bool AtSpiSession::readTreeAgain(QString *error)
+{
+    if (probe_.state() != QProcess::Running) {
+        *error = QStringLiteral("the AT-SPI listener is not running");
+        return false;
+    }
+    probe_.write("tree\n");
+    return readTree(error);
+}
+
+bool AtSpiSession::readTree(QString *error)
+{
+    tree_.clear();
     for (;;) {
         const std::optional<QJsonObject> line = nextLine(40000);
         if (!line) {

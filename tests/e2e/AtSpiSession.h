@@ -40,6 +40,9 @@ public:
     bool listen(const QString &application, QString *error);
     // The tree read at the start, one node a line, in document order, with its depth.
     const QList<QJsonObject> &tree() const { return tree_; }
+    // Reads the tree again as it stands now, a box opened since with it; the events heard
+    // before it are passed.
+    bool readTreeAgain(QString *error);
     // The first node of the tree with this name, and this role unless it is empty.
     std::optional<QJsonObject> node(const QString &name, const QString &role = {}) const;
     // The next event heard that matches, waiting up to timeoutMs; events before it are passed.
@@ -72,6 +75,8 @@ public:
 
 private:
     std::optional<QJsonObject> nextLine(int timeoutMs);
+    // The nodes the listener writes, up to its "ready".
+    bool readTree(QString *error);
 
     QProcessEnvironment env_;
     std::unique_ptr<QTemporaryDir> dir_;

@@ -177,8 +177,16 @@ bool GameHarness::launch(const Launch &how, Where where)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_ES.UTF-8"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
+    if (how.locale.isEmpty()) {
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("es_ES.UTF-8"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
+    } else {
+        // None of the runner's own LC_ variables may outrank the player's LANG.
+        for (const QString &name : env.keys())
+            if (name.startsWith(QLatin1String("LC_")))
+                env.remove(name);
+        env.insert(QStringLiteral("LANG"), how.locale);
+    }
     env.insert(extra_);
     if (how.user) {
         // A home of the player's own, found the way a session finds it.

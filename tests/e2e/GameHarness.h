@@ -65,6 +65,9 @@ public:
         // "home", and who then owns the whole folder.
         std::optional<uint> user;
         QMap<QString, QString> environment; // on top of the harness's own
+        // The player's locale as a desktop session gives it, LANG alone, no LC_ variable set;
+        // empty: the Spanish of Spain, through LC_ALL, which no variable of the runner outranks.
+        QString locale;
         // Runs on the game's folder (holding "home") before the game starts.
         std::function<bool(const QDir &)> prepare;
     };

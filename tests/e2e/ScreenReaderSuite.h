@@ -23,14 +23,84 @@ inline QString notified(const QString &text)
     return QStringLiteral("notification ") + text;
 }
 
-// How to play by keys, as the game first says it.
-inline const QString kKeysShort =
-    QStringLiteral("1 a 8 colocan, Intro comprueba, P pista, F1 ayuda, Mayús+F10 menú");
+// What the game says in one of its languages, as a suite waits for it; the rest of each
+// utterance (Orca's own words) is in English whatever the game's language.
+struct Speech {
+    // The player's locale (see GameHarness::Launch); empty for Spanish, as designed.
+    QString locale;
+    QString palette;   // the palette, as Orca meets it
+    QString keysShort; // how to play by keys, as the game first says it
+    QStringList colours;
+    QString empty;       // a hole without a peg
+    QString hole;        // %1 the row, %2 the place, %3 the colour
+    QString rowKeys;     // a checked row's keys begin so; %1 the row
+    QString rowInPlay;   // %1 the row
+    QString allGreen;    // the keys of a win
+    QString hint;        // a hint begins so
+    QString won;         // a line of the win's box
+    QString wonFirst;    // the box's first line, never said again with the code
+    QString ok;          // the box's button, Qt's own text
+    QString secret;      // the code's announcement begins so
+    QString photoButton; // "Guardar foto de la partida"
+    QString photoSaved;  // the photo's announcement begins so
+    QString inFolder;    // and names the folder after these words
+};
+
+inline const Speech kSpanish{
+    .locale = {},
+    .palette = QStringLiteral("Paleta panel"),
+    .keysShort =
+        QStringLiteral("1 a 8 colocan, Intro comprueba, P pista, F1 ayuda, Mayús+F10 menú"),
+    .colours = {QStringLiteral("rojo"), QStringLiteral("verde lima"), QStringLiteral("azul"),
+                QStringLiteral("fucsia"), QStringLiteral("amarillo"), QStringLiteral("naranja"),
+                QStringLiteral("marrón"), QStringLiteral("negro")},
+    .empty = QStringLiteral("vacío"),
+    .hole = QStringLiteral("Fila %1, posición %2: %3"),
+    .rowKeys = QStringLiteral("Fila %1: "),
+    .rowInPlay = QStringLiteral("Fila %1 en juego"),
+    .allGreen = QStringLiteral("4 verdes"),
+    .hint = QStringLiteral("Pista: "),
+    .won = QStringLiteral("LO CONSEGUISTE"),
+    .wonFirst = QStringLiteral("ENHORABUENA"),
+    .ok = QStringLiteral("Aceptar push button"),
+    .secret = QStringLiteral("Combinación secreta: "),
+    .photoButton = QStringLiteral("Guardar foto de la partida"),
+    .photoSaved = QStringLiteral("Foto guardada: "),
+    .inFolder = QStringLiteral(".bmp, en la carpeta "),
+};
+
+// The same under LANG=en_US.UTF-8, from the English catalogue; Qt's own "OK" is English as Qt
+// is written.
+inline const Speech kEnglish{
+    .locale = QStringLiteral("en_US.UTF-8"),
+    .palette = QStringLiteral("Palette panel"),
+    .keysShort = QStringLiteral("1 to 8 place, Enter checks, P hint, F1 help, Shift+F10 menu"),
+    .colours = {QStringLiteral("red"), QStringLiteral("lime green"), QStringLiteral("blue"),
+                QStringLiteral("fuchsia"), QStringLiteral("yellow"), QStringLiteral("orange"),
+                QStringLiteral("brown"), QStringLiteral("black")},
+    .empty = QStringLiteral("empty"),
+    .hole = QStringLiteral("Row %1, place %2: %3"),
+    .rowKeys = QStringLiteral("Row %1: "),
+    .rowInPlay = QStringLiteral("Row %1 in play"),
+    .allGreen = QStringLiteral("4 green"),
+    .hint = QStringLiteral("Hint: "),
+    .won = QStringLiteral("YOU CRACKED IT"),
+    .wonFirst = QStringLiteral("CONGRATULATIONS"),
+    .ok = QStringLiteral("OK push button"),
+    .secret = QStringLiteral("Secret code: "),
+    .photoButton = QStringLiteral("Save a photo of the game"),
+    .photoSaved = QStringLiteral("Photo saved: "),
+    .inFolder = QStringLiteral(".bmp, in the folder "),
+};
 
 class ScreenReaderSuite : public E2ETest
 {
 public:
-    using E2ETest::E2ETest;
+    explicit ScreenReaderSuite(const QString &suite, E2EScreen screen = {},
+                               const Speech &speech = kSpanish)
+        : E2ETest(suite, screen), speech(speech)
+    {
+    }
 
 protected:
     bool launchGame() override
@@ -46,7 +116,9 @@ protected:
             return false;
         }
         h.setExtraEnvironment(spi.gameEnvironment());
-        return h.launch();
+        GameHarness::Launch how;
+        how.locale = speech.locale;
+        return h.launch(how);
     }
 
     void endGame() override
@@ -91,15 +163,12 @@ protected:
         // The palette, where the keys play, heard with how to play by keys in one sentence; the
         // player types once that is said.
         QString missing;
-        QVERIFY2(heardInOrder({QStringLiteral("Paleta panel"), kKeysShort}, &at, &missing),
+        QVERIFY2(heardInOrder({speech.palette, speech.keysShort}, &at, &missing),
                  qPrintable(missing + QStringLiteral(" not heard in:\n") + said()));
 
-        const QStringList colours{QStringLiteral("rojo"),     QStringLiteral("verde lima"),
-                                  QStringLiteral("azul"),     QStringLiteral("fucsia"),
-                                  QStringLiteral("amarillo"), QStringLiteral("naranja"),
-                                  QStringLiteral("marrón"),   QStringLiteral("negro")};
-        const auto hole = [](int place, const QString &colour) {
-            return notified(QStringLiteral("Fila 1, posición %1: %2").arg(place).arg(colour));
+        const QStringList &colours = speech.colours;
+        const auto hole = [&](int place, const QString &colour) {
+            return notified(speech.hole.arg(1).arg(place).arg(colour));
         };
         QStringList typed, expected;
         for (int place = 1; place <= 4; ++place) {
@@ -108,49 +177,43 @@ protected:
         }
         for (int place = 4; place >= 1; --place) {
             typed << QStringLiteral("BackSpace");
-            expected << hole(place, QStringLiteral("vacío"));
+            expected << hole(place, speech.empty);
         }
         for (int place = 1; place <= 4; ++place) {
             typed << QString::number(place + 4);
             expected << hole(place, colours[place + 3]);
         }
         typed << QStringLiteral("Return");
-        expected << notified(QStringLiteral("Fila 1: "));
+        expected << notified(speech.rowKeys.arg(1));
         E2E_REQUIRE(h.keys(typed));
         QVERIFY2(heardInOrder(expected, &at, &missing),
                  qPrintable(missing + QStringLiteral(" not heard in:\n") + said()));
-        QVERIFY2(spi.spoken()[at].contains(QStringLiteral("Fila 2 en juego")),
-                 qPrintable(spi.spoken()[at]));
+        QVERIFY2(spi.spoken()[at].contains(speech.rowInPlay.arg(2)), qPrintable(spi.spoken()[at]));
 
         for (int row = 2;; ++row) {
             QVERIFY2(row <= 12, "the hints did not win in twelve rows");
             E2E_REQUIRE(h.keys({QStringLiteral("p"), QStringLiteral("Return")}));
             // The hint as a hint, then the row's keys: the next row, or the end of the game.
-            QVERIFY2(heardInOrder({notified(QStringLiteral("Pista: ")),
-                                   notified(QStringLiteral("Fila %1: ").arg(row))},
-                                  &at, &missing),
+            QVERIFY2(heardInOrder({notified(speech.hint), notified(speech.rowKeys.arg(row))}, &at,
+                                  &missing),
                      qPrintable(missing + QStringLiteral(" not heard in:\n") + said()));
             const QString result = spi.spoken()[at];
-            if (!result.contains(QStringLiteral("4 verdes"))) {
-                QVERIFY2(result.contains(QStringLiteral("Fila %1 en juego").arg(row + 1)),
-                         qPrintable(result));
+            if (!result.contains(speech.allGreen)) {
+                QVERIFY2(result.contains(speech.rowInPlay.arg(row + 1)), qPrintable(result));
                 continue;
             }
             // The end in the order a player needs it: the row's keys, then the box as it opens,
             // its text once; the code once it is closed, without the box's text again.
             const qulonglong box = h.waitForMessageBox(QStringLiteral("win box"));
             E2E_REQUIRE(box);
-            QVERIFY2(
-                heardInOrder({QStringLiteral("alert Cromadix"), QStringLiteral("LO CONSEGUISTE"),
-                              QStringLiteral("Aceptar push button")},
-                             &at, &missing),
-                qPrintable(missing + QStringLiteral(" not heard in:\n") + said()));
+            QVERIFY2(heardInOrder({QStringLiteral("alert Cromadix"), speech.won, speech.ok}, &at,
+                                  &missing),
+                     qPrintable(missing + QStringLiteral(" not heard in:\n") + said()));
             E2E_REQUIRE(h.closeWithReturn(QStringLiteral("win box closed"), box));
-            const std::optional<QString> code =
-                spi.waitForSpeech(notified(QStringLiteral("Combinación secreta: ")), at, &at);
+            const std::optional<QString> code = spi.waitForSpeech(notified(speech.secret), at, &at);
             QVERIFY2(code, qPrintable(said()));
-            QVERIFY2(!code->contains(QStringLiteral("ENHORABUENA")), qPrintable(*code));
-            QCOMPARE(spi.spoken().filter(QStringLiteral("LO CONSEGUISTE")).size(), 1);
+            QVERIFY2(!code->contains(speech.wonFirst), qPrintable(*code));
+            QCOMPARE(spi.spoken().filter(speech.won).size(), 1);
             break;
         }
     }
@@ -170,19 +233,19 @@ protected:
                 spi.waitForSpeech(QStringLiteral("push button"), at, &at);
             QVERIFY2(heard, qPrintable(said()));
             ++at;
-            if (heard->contains(QStringLiteral("Guardar foto de la partida")))
+            if (heard->contains(speech.photoButton))
                 break;
         }
         E2E_REQUIRE(h.keys({QStringLiteral("Return")}));
         const std::optional<QString> saved =
-            spi.waitForSpeech(notified(QStringLiteral("Foto guardada: ")), at, &at);
+            spi.waitForSpeech(notified(speech.photoSaved), at, &at);
         QVERIFY2(saved, qPrintable(said()));
-        QVERIFY2(saved->contains(QStringLiteral(".bmp, en la carpeta ")) &&
-                     saved->contains(QStringLiteral("fotos")),
-                 qPrintable(*saved));
+        // The photos folder is "fotos" in every language.
+        QVERIFY2(saved->contains(speech.inFolder + h.photosFolder()), qPrintable(*saved));
     }
 
     AtSpiSession spi;
+    const Speech &speech;
 
 private:
     // A process named "orca" of this user, which Orca's own check (pgrep -u uid -x orca) would

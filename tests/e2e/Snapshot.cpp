@@ -12,8 +12,17 @@ using namespace design;
 
 namespace
 {
-// Enough caption pixels to tell the text is there; "Comprobar" has a few dozen pure ones.
+// Enough caption pixels to tell the text is there, in every language: the enabled caption
+// counts its dark pixels, as a short one ("Check") has only a few pure black ones; the greyed
+// one its pure disabled colour, of which "Check" has 7 and "Comprobar" a few dozen.
 constexpr int kCaptionPixels = 10;
+constexpr int kGreyedCaptionPixels = 5;
+
+// Black or the antialiased edge of a black stroke: no channel above a quarter.
+bool isDark(QRgb colour)
+{
+    return qMax(qMax(qRed(colour), qGreen(colour)), qBlue(colour)) <= 0x40;
+}
 } // namespace
 
 int colourIndex(QRgb colour)
@@ -154,10 +163,13 @@ int Snapshot::count(const QRect &client, QRgb colour) const
 Snapshot::Look Snapshot::checkButton() const
 {
     static const QRgb disabledCaption = styleColour(QStringLiteral("DisabledButtonText"));
-    const int black = count(kCheckButton, kBlack);
-    if (black >= kCaptionPixels)
+    int dark = 0;
+    for (int y = kCheckButton.top(); y <= kCheckButton.bottom(); ++y)
+        for (int x = kCheckButton.left(); x <= kCheckButton.right(); ++x)
+            dark += isDark(at(QPoint(x, y)));
+    if (dark >= kCaptionPixels)
         return Look::Enabled;
-    if (black == 0 && count(kCheckButton, disabledCaption) >= kCaptionPixels)
+    if (dark == 0 && count(kCheckButton, disabledCaption) >= kGreyedCaptionPixels)
         return Look::Disabled;
     return Look::Unclear;
 }

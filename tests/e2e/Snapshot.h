@@ -53,7 +53,8 @@ public:
     int count(const QRect &client, QRgb colour) const;
 
     enum class Look { Enabled, Disabled, Unclear };
-    // "Comprobar": black caption when enabled, the greyed caption colour of the style when not.
+    // "Comprobar" ("Check"): a black caption when enabled, the greyed caption colour of the style
+    // when not.
     Look checkButton() const;
 
 private:

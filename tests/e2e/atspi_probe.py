@@ -8,8 +8,9 @@ usage: atspi_probe.py APPLICATION [SECONDS]
 Waits for the application to show on the bus, writes its whole tree, one JSON object a line
 ({"kind": "node", "depth", "role", "name", "description", "states"}), then {"kind": "ready"},
 then one line for every event a screen reader would be told of ({"kind": "event", "type",
-"role", "name", "description", "detail1"}). Ends when its standard input closes, or after
-SECONDS (default 120).
+"role", "name", "description", "detail1"}). A line "tree" on its standard input has it write
+the tree again as it stands then, the windows opened since with it, and "ready" after it. Ends
+when its standard input closes, or after SECONDS (default 120).
 """
 
 import json
@@ -85,8 +86,22 @@ def main():
     for name in EVENTS:
         listener.register(name)
     loop = GLib.MainLoop()
+
+    def on_input(*args):
+        # Unbuffered, so that no request waits in a buffer for the next one.
+        line = sys.stdin.buffer.raw.readline()
+        if not line:
+            loop.quit()
+            return False
+        if line.strip() == b"tree":
+            # Asked of the program now: its windows and names have changed since.
+            app.clear_cache()
+            write_tree(app)
+            say(kind="ready")
+        return True
+
     GLib.io_add_watch(GLib.IOChannel.unix_new(sys.stdin.fileno()), GLib.PRIORITY_DEFAULT,
-                      GLib.IOCondition.HUP | GLib.IOCondition.IN, lambda *args: loop.quit())
+                      GLib.IOCondition.HUP | GLib.IOCondition.IN, on_input)
     GLib.timeout_add_seconds(seconds, loop.quit)
     # The program learns of new listeners through the registry; give that a moment.
     GLib.timeout_add(1000, lambda: say(kind="ready") or False)
