@@ -20,6 +20,7 @@
 #include "Startup.h"
 #include "TPanel.h"
 #include "Uinicio.h"
+#include "UserLocale.h"
 #include "WindowView.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -151,21 +153,27 @@ int run(const QStringList &args, const QString &language)
 
 // The same fixed surroundings as the help picture's composer: offscreen at one scale, a Spanish
 // game unless a translation is asked for, one time zone, settings and data folders of its own.
+// A translation's screenshots are taken as its players see the game: with the locale of its
+// language (en_US for "en"), which the game's texts and its figures both follow.
 int main(int argc, char *argv[])
 {
     const QTemporaryDir home;
     if (!home.isValid())
         cromadix::scripted::fail("cannot make a settings folder");
     cromadix::scripted::fixEnvironment(home.path());
+    QString language;
+    if (argc > 2 && qstrcmp(argv[1], "--language") == 0) {
+        language = QString::fromLocal8Bit(argv[2]);
+        if (!cromadix::hasTranslation(language))
+            cromadix::scripted::fail("no translation for that language");
+        qputenv("LC_ALL", (QLocale(language).name() + QStringLiteral(".UTF-8")).toLatin1());
+    }
     QApplication app(argc, argv);
     cromadix::prepareApplication(app);
     QStringList args = QApplication::arguments();
-    QString language;
-    // A translation's screenshots: the window and the statistics in its texts.
-    if (args.size() > 2 && args[1] == QLatin1String("--language")) {
-        if (!cromadix::prepareLanguage(app, args[2]).game)
-            cromadix::scripted::fail("no translation for that language");
-        language = args[2];
+    if (!language.isEmpty()) {
+        if (cromadix::gameLanguage() != language)
+            cromadix::scripted::fail("the game did not take the translation's language");
         args.remove(1, 2);
     }
     return cromadix::run(args, language);

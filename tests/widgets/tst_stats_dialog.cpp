@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameId.h"
 #include "StatsDialog.h"
+#include "Startup.h"
 #include "StatsTexts.h"
 #include "WindowFixture.h"
 #include "WinsChart.h"
@@ -11,6 +12,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
+
+#include <memory>
 
 using namespace cromadix;
 
@@ -53,6 +57,8 @@ private slots:
     void showsTheFiguresOfARecord();
     void figuresAreWrittenTheSpanishWay_data();
     void figuresAreWrittenTheSpanishWay();
+    void figuresFollowThePlayersLocale_data();
+    void figuresFollowThePlayersLocale();
     void chartDrawsABarPerRowScaledToTheMost();
     void clearingAsksFirst_data();
     void clearingAsksFirst();
@@ -142,6 +148,35 @@ void StatsDialogTest::figuresAreWrittenTheSpanishWay()
     QFETCH(QString, written);
     QFETCH(QString, expected);
     QCOMPARE(written, expected);
+}
+
+// The player's locale for numbers, and the texts of the language the game speaks in it.
+void StatsDialogTest::figuresFollowThePlayersLocale_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << "es" << "62,5 %" << "4,3";
+    QTest::newRow("none chosen") << QByteArray("C.UTF-8") << "es" << "62,5 %" << "4,3";
+    QTest::newRow("English") << QByteArray("en_US.UTF-8") << "en" << "62.5%" << "4.3";
+    QTest::newRow("Swiss German, without a translation")
+        << QByteArray("de_CH.UTF-8") << "es" << "62.5 %" << "4.3";
+}
+
+void StatsDialogTest::figuresFollowThePlayersLocale()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, language);
+    QFETCH(QString, rate);
+    QFETCH(QString, rows);
+    const QByteArray was = qgetenv("LC_ALL");
+    qputenv("LC_ALL", locale);
+    const Translators t = prepareLanguage(*qApp, language);
+    const std::unique_ptr<QTranslator> qt(t.qt), game(t.game);
+    const QString written = StatsDialog::percent(0.625) + u'|' + StatsDialog::decimal(13.0 / 3);
+    qputenv("LC_ALL", was);
+    QCOMPARE(written, rate + u'|' + rows);
 }
 
 void StatsDialogTest::chartDrawsABarPerRowScaledToTheMost()

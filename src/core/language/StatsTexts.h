@@ -103,6 +103,10 @@ inline QString statsChartDescription(const QString &counts) // "1: 0, 2: 3, ..."
     return QCoreApplication::translate("Statistics", "Victorias por número de intentos: %1")
         .arg(counts);
 }
+inline QString statsRate(const QString &number) // "62,5 %", the number as the locale writes it
+{
+    return QCoreApplication::translate("Statistics", "%1 %").arg(number);
+}
 inline QString statsNone() // a figure that has no value yet
 {
     return QStringLiteral("—");

@@ -855,6 +855,10 @@ To do so, click the picture on the right. Thank you very much<byte value="xd"/>
         <source>Cancelar</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -3,6 +3,7 @@
 #include "StatsDialog.h"
 
 #include "StatsTexts.h"
+#include "UserLocale.h"
 #include "WindowTexts.h"
 #include "WinsChart.h"
 
@@ -20,10 +21,11 @@ namespace cromadix
 namespace
 {
 
-// The game speaks Spanish whatever the machine's locale.
-QLocale spanish()
+// Figures are written as the player's locale writes numbers, as the clock follows its dates:
+// Spanish when none is chosen.
+QLocale numbers()
 {
-    return QLocale(QLocale::Spanish, QLocale::Spain);
+    return QLocale(QString::fromLatin1(gameLocale("LC_NUMERIC")));
 }
 
 } // namespace
@@ -116,7 +118,7 @@ QString StatsDialog::percent(std::optional<double> fraction)
 {
     if (!fraction)
         return texts::statsNone();
-    return spanish().toString(*fraction * 100, 'f', 1) + QStringLiteral(" %");
+    return texts::statsRate(numbers().toString(*fraction * 100, 'f', 1));
 }
 
 QString StatsDialog::duration(std::optional<qint64> ms)
@@ -132,7 +134,7 @@ QString StatsDialog::duration(std::optional<qint64> ms)
 
 QString StatsDialog::decimal(std::optional<double> value)
 {
-    return value ? spanish().toString(*value, 'f', 1) : texts::statsNone();
+    return value ? numbers().toString(*value, 'f', 1) : texts::statsNone();
 }
 
 void StatsDialog::askToClear()
