@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cromadix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameId.h"
-#include "StatsDialog.h"
 #include "Startup.h"
+#include "StatsDialog.h"
 #include "StatsTexts.h"
 #include "WindowFixture.h"
 #include "WinsChart.h"
@@ -155,28 +155,27 @@ void StatsDialogTest::figuresFollowThePlayersLocale_data()
 {
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("rate");
-    QTest::addColumn<QString>("rows");
-    QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << "es" << "62,5 %" << "4,3";
-    QTest::newRow("none chosen") << QByteArray("C.UTF-8") << "es" << "62,5 %" << "4,3";
-    QTest::newRow("English") << QByteArray("en_US.UTF-8") << "en" << "62.5%" << "4.3";
+    QTest::addColumn<QString>("written"); // a rate, then an average
+    QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << "es" << "62,5 % | 4,3";
+    QTest::newRow("none chosen") << QByteArray("C.UTF-8") << "es" << "62,5 % | 4,3";
+    QTest::newRow("English") << QByteArray("en_US.UTF-8") << "en" << "62.5% | 4.3";
     QTest::newRow("Swiss German, without a translation")
-        << QByteArray("de_CH.UTF-8") << "es" << "62.5 %" << "4.3";
+        << QByteArray("de_CH.UTF-8") << "es" << "62.5 % | 4.3";
 }
 
 void StatsDialogTest::figuresFollowThePlayersLocale()
 {
     QFETCH(QByteArray, locale);
     QFETCH(QString, language);
-    QFETCH(QString, rate);
-    QFETCH(QString, rows);
+    QFETCH(QString, written);
     const QByteArray was = qgetenv("LC_ALL");
     qputenv("LC_ALL", locale);
     const Translators t = prepareLanguage(*qApp, language);
     const std::unique_ptr<QTranslator> qt(t.qt), game(t.game);
-    const QString written = StatsDialog::percent(0.625) + u'|' + StatsDialog::decimal(13.0 / 3);
+    const QString figures =
+        StatsDialog::percent(0.625) + QStringLiteral(" | ") + StatsDialog::decimal(13.0 / 3);
     qputenv("LC_ALL", was);
-    QCOMPARE(written, rate + u'|' + rows);
+    QCOMPARE(figures, written);
 }
 
 void StatsDialogTest::chartDrawsABarPerRowScaledToTheMost()
