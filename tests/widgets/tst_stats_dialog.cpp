@@ -156,11 +156,11 @@ void StatsDialogTest::figuresFollowThePlayersLocale_data()
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("written"); // a rate, then an average
-    QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << "es" << "62,5 % | 4,3";
-    QTest::newRow("none chosen") << QByteArray("C.UTF-8") << "es" << "62,5 % | 4,3";
-    QTest::newRow("English") << QByteArray("en_US.UTF-8") << "en" << "62.5% | 4.3";
+    QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << QStringLiteral("es") << "62,5 % | 4,3";
+    QTest::newRow("none chosen") << QByteArray("C.UTF-8") << QStringLiteral("es") << "62,5 % | 4,3";
+    QTest::newRow("English") << QByteArray("en_US.UTF-8") << QStringLiteral("en") << "62.5% | 4.3";
     QTest::newRow("Swiss German, without a translation")
-        << QByteArray("de_CH.UTF-8") << "es" << "62.5 % | 4.3";
+        << QByteArray("de_CH.UTF-8") << QStringLiteral("es") << "62.5 % | 4.3";
 }
 
 void StatsDialogTest::figuresFollowThePlayersLocale()
