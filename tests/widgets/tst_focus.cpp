@@ -150,6 +150,11 @@ void FocusTest::mouseThenKeysNeverLoseTheGame_data()
         << "peg key:S key:Return" << 0 << true << false << "" << 0 << "Panel14" << 0;
     QTest::newRow("\"Pista\" from the menu, then Return checks the hint")
         << "menu:hintAction key:Return" << 1 << true << false << "" << 0 << "Panel14" << 0;
+    QTest::newRow("the symbols ticked from the menu by the mouse, then Return checks")
+        << "guess menu:symbolsAction key:Return" << 1 << true << false << "" << 0 << "Panel14" << 0;
+    QTest::newRow("the symbols ticked from the menu by the mouse, then Space")
+        << "guess menu:symbolsAction key:Space*2" << 0 << true << false << "" << 0 << "Panel14"
+        << 0;
     QTest::newRow("a peg dragged, Return on the incomplete row")
         << "peg key:Return*3" << 0 << true << false << "" << 0 << "Panel14" << 0;
     QTest::newRow("\"Ayuda\" clicked and closed, then Return checks")
